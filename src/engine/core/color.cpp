@@ -1,0 +1,32 @@
+#include "engine/core/color.h"
+
+#include <charconv>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/core/math.h"
+
+namespace toyshelf {
+
+std::optional<Color> Color::FromHex(std::string_view text) {
+  if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
+  uint32_t bits = 0;
+  const char* end = text.data() + text.size();
+  if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
+  if (text.size() == 7) bits = bits << 8 | 0xff;
+  const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xff) / 255; };
+  return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
+std::string Color::ToHex() const {
+  const auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
+  return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(r), byte(g), byte(b), byte(a));
+}
+
+Color Mix(Color from, Color to, float t) {
+  return {std::lerp(from.r, to.r, t), std::lerp(from.g, to.g, t), std::lerp(from.b, to.b, t),
+          std::lerp(from.a, to.a, t)};
+}
+
+}  // namespace toyshelf

@@ -1,0 +1,32 @@
+#include "engine/render/geometry.h"
+
+#include <utility>
+
+namespace toyshelf {
+
+Bounds Geometry::Measure() const {
+  Bounds bounds;
+  for (const Vertex& vertex : vertices) bounds.Add(vertex.position);
+  return bounds;
+}
+
+void Geometry::Append(const Geometry& other, const Mat4& matrix, Color tint) {
+  const glm::mat3 m(matrix);
+  const bool isMirrored = glm::determinant(m) < 0;
+  // The cofactors turn normals as the inverse transpose would, and exist for a flattened matrix.
+  const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
+
+  const auto base = static_cast<uint32_t>(vertices.size());
+  for (const Vertex& vertex : other.vertices) {
+    vertices.push_back({TransformPoint(matrix, vertex.position),
+                        Normalized(cofactors * vertex.normal) * (isMirrored ? -1.0f : 1.0f),
+                        vertex.uv, vertex.color * tint});
+  }
+  const size_t first = indices.size();
+  for (const uint32_t index : other.indices) indices.push_back(base + index);
+  if (isMirrored) {
+    for (size_t i = first; i < indices.size(); i += 3) std::swap(indices[i], indices[i + 1]);
+  }
+}
+
+}  // namespace toyshelf
