@@ -61,8 +61,8 @@ Signal Accompaniment(const Harmony& harmony) {
   Add(bar, 0, Play(Bass, kEighth, harmony.bass + ":5 " + harmony.bass + ":3"), 0.3);
   Add(bar, 0, Play(Pad, kBar, low + "+" + middle + "+" + high), 0.24);
   Add(bar, 1 * kEighth, Play(Piano, 3 * kEighth, low), 0.28);
-  Add(bar, 2 * kEighth, Play(Piano, 2 * kEighth, middle + ":2 " + middle), 0.26);
-  Add(bar, 3 * kEighth, Play(Piano, 4 * kEighth, high), 0.3);
+  Add(bar, 2 * kEighth, Play(Piano, 2 * kEighth, middle + " " + middle + " " + high), 0.26);
+  Add(bar, 3 * kEighth, Play(Piano, 3 * kEighth, high), 0.3);
   Add(bar, 7 * kEighth, Play(Piano, kEighth, low), 0.18);
   return bar;
 }
