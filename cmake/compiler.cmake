@@ -36,7 +36,7 @@ endif()
 
 set(COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory>
-    <optional> <span> <string> <string_view> <unordered_map> <utility> <vector>
+    <optional> <span> <string> <string_view> <unordered_map> <utility> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # Adds the sources under the given folders to a target.

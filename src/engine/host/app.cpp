@@ -1,0 +1,49 @@
+#include "engine/host/app.h"
+
+#include <algorithm>
+
+#include "engine/assets/asset.h"
+#include "engine/core/app_local.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/world.h"
+#include "engine/tween/tween.h"
+
+namespace toyshelf {
+namespace {
+
+// After a stall the game runs late rather than leaping ahead.
+constexpr float kLongestFrame = 1.0f / 3;
+
+}  // namespace
+
+App::App(AppSetup setup) {
+  AppLocalBase::ResetAll();
+  SetLogEnabled(true);
+  AssetFiles::SetFolders(std::move(setup.assetFolders));
+  Random::Shared() = Random(setup.seed);
+  Time::SetCalendar(std::move(setup.calendar));
+}
+
+App::~App() {
+  World::Current().Clear();
+  AppLocalBase::ResetAll();
+}
+
+void App::Open(const std::string& scene) { World::Current().LoadScene(scene, LoadMode::Single); }
+
+void App::Step(float seconds) {
+  World& world = World::Current();
+  Time::Advance(std::min(seconds, kLongestFrame));
+
+  world.Start();
+  world.Update();
+  world.ResumeRoutines();
+  tween::Update();
+  world.LateUpdate();
+
+  world.EndFrame();
+  Assets::EndFrame();
+}
+
+}  // namespace toyshelf

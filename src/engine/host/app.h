@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset_files.h"
+#include "engine/core/time.h"
+
+namespace toyshelf {
+
+/// Everything from outside that a run depends on.
+struct AppSetup {
+  std::vector<std::filesystem::path> assetFolders = AssetFiles::DefaultFolders();
+  uint64_t seed = 1;
+  /// Without one, the machine's date.
+  std::function<DateTime()> calendar;
+};
+
+/// One run of the engine, from launch to quit. A process has one at a time, and each starts fresh.
+class App {
+ public:
+  explicit App(AppSetup setup = {});
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+  ~App();
+
+  /// Makes the objects of the first scene now. Throws `AssetError` when it is broken or missing.
+  void Open(const std::string& scene);
+  /// Runs one frame of that many seconds.
+  void Step(float seconds);
+};
+
+}  // namespace toyshelf

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace toyshelf {
+
+/// Draws a mesh at its object's pose.
+class MeshRenderer : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  /// The material of a slot, first replaced by a copy if anything else shares it.
+  Material& OwnMaterial(int slot = 0);
+  Bounds WorldBounds() const;
+
+  std::shared_ptr<Mesh> mesh;
+  /// Shared; one for each sub-mesh, the last serving any that are left. YAML also takes `material`.
+  std::vector<std::shared_ptr<Material>> materials;
+  bool castsShadows = true;
+  bool receivesShadows = true;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace toyshelf
