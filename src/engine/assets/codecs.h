@@ -24,7 +24,7 @@ struct Codec<T> {
 int ReadEnum(const Data& data, std::span<const std::string_view> names, bool isRecord);
 
 template <class T>
-  requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct Codec<T> {
   static void Read(const Data& data, T& value, const FieldContext& context) {
     value = static_cast<T>(ReadEnum(data, kEnumNames<T>, context.isRecord));
@@ -36,7 +36,7 @@ struct Codec<T> {
 };
 
 template <class T>
-  requires requires(T& record, Fields& fields) { record.Describe(fields); }
+requires requires(T& record, Fields& fields) { record.Describe(fields); }
 struct Codec<T> {
   static void Read(const Data& data, T& value, const FieldContext& context) {
     Fields::Of(value).Read(data, context);
@@ -50,7 +50,7 @@ struct Codec<T> {
 };
 
 template <class T>
-  requires requires(const T& value) { T::FromData(value.ToData()); }
+requires requires(const T& value) { T::FromData(value.ToData()); }
 struct Codec<T> {
   static void Read(const Data& data, T& value, const FieldContext&) { value = T::FromData(data); }
   static Data Write(const T& value, const FieldContext&) { return value.ToData(); }
@@ -83,9 +83,7 @@ struct Codec<std::vector<T>> {
     for (T value : values) list.items.push_back(Codec<T>::Write(value, context));
     return list;
   }
-  static void VisitRefs(std::vector<T>& values, const RefVisitor& visitor)
-    requires HoldsRefs<T>
-  {
+  static void VisitRefs(std::vector<T>& values, const RefVisitor& visitor) requires HoldsRefs<T> {
     for (T& value : values) Codec<T>::VisitRefs(value, visitor);
   }
 };
@@ -99,9 +97,7 @@ struct Codec<std::optional<T>> {
   static Data Write(std::optional<T>& value, const FieldContext& context) {
     return value ? Codec<T>::Write(*value, context) : Data();
   }
-  static void VisitRefs(std::optional<T>& value, const RefVisitor& visitor)
-    requires HoldsRefs<T>
-  {
+  static void VisitRefs(std::optional<T>& value, const RefVisitor& visitor) requires HoldsRefs<T> {
     if (value) Codec<T>::VisitRefs(*value, visitor);
   }
 };
@@ -118,9 +114,7 @@ struct Codec<std::map<std::string, T>> {
     for (auto& [key, value] : values) map.Add(key, Codec<T>::Write(value, context));
     return map;
   }
-  static void VisitRefs(Map& values, const RefVisitor& visitor)
-    requires HoldsRefs<T>
-  {
+  static void VisitRefs(Map& values, const RefVisitor& visitor) requires HoldsRefs<T> {
     for (auto& [key, value] : values) Codec<T>::VisitRefs(value, visitor);
   }
 };

@@ -31,8 +31,10 @@ void ReadInto(const Data& data, bool& value) {
 
 template <OneOf<int, float> Number>
 void ReadInto(const Data& data, Number& value) {
-  const auto number = data.kind == Data::Kind::Plain ? ParseNumber<Number>(data.text) : std::nullopt;
-  if (!number) data.Fail(std::is_integral_v<Number> ? "expected a whole number" : "expected a number");
+  const auto number =
+      data.kind == Data::Kind::Plain ? ParseNumber<Number>(data.text) : std::nullopt;
+  if (!number)
+    data.Fail(std::is_integral_v<Number> ? "expected a whole number" : "expected a number");
   value = *number;
 }
 
@@ -51,7 +53,8 @@ void ReadInto(const Data& data, glm::vec<N, float>& value) {
 
 Fields ChannelsOf(Color& color) {
   Fields channels;
-  channels(kChannels[0], color.r)(kChannels[1], color.g)(kChannels[2], color.b)(kChannels[3], color.a);
+  channels(kChannels[0], color.r)(kChannels[1], color.g)(kChannels[2], color.b)(kChannels[3],
+                                                                                color.a);
   return channels;
 }
 

@@ -49,8 +49,8 @@ class Template {
   Template() = default;
   explicit Template(std::shared_ptr<TemplateFile> file) : file(std::move(file)) {}
   template <class Derived>
-    requires std::is_convertible_v<Derived*, T*>
-  Template(const Template<Derived>& other) : file(other.File()) {}
+  requires std::is_convertible_v<Derived*, T*> Template(const Template<Derived>& other)
+      : file(other.File()) {}
 
   /// Absent when there is no such template or its root carries no `T`.
   static Template Load(std::string_view path) {

@@ -14,7 +14,8 @@ namespace {
 /// "Fade" or "Fade#2": a component's type, and which of that type on its object it is.
 struct ComponentName {
   explicit ComponentName(std::string_view text) : type(text.substr(0, text.find('#'))) {
-    if (type.size() < text.size()) number = std::atoi(std::string(text.substr(type.size() + 1)).c_str());
+    if (type.size() < text.size())
+      number = std::atoi(std::string(text.substr(type.size() + 1)).c_str());
   }
 
   Component* FindOn(const SceneObject& object) const {
@@ -64,8 +65,8 @@ class TemplateReader {
 
   void ReadChild(const Data& data, SceneObject& parent) {
     const Data* use = data.Find("use");
-    ReadOwn(data, use ? *Instantiate(UsedTemplate(*use), &parent)
-                      : *SceneObject::Create("", &parent));
+    ReadOwn(data,
+            use ? *Instantiate(UsedTemplate(*use), &parent) : *SceneObject::Create("", &parent));
   }
 
   void ReadOverride(const Data& change, SceneObject& object) {
@@ -89,8 +90,9 @@ class TemplateReader {
     } else if (entry.key == "scale") {
       object.SetLocalScale(ReadValue<Vec3>(entry));
     } else {
-      entry.Fail("an object has name, active, layer, position, angles, scale, use, overrides, "
-                 "children and components");
+      entry.Fail(
+          "an object has name, active, layer, position, angles, scale, use, overrides, "
+          "children and components");
     }
   }
 
@@ -120,9 +122,8 @@ class TemplateReader {
     const Ref<SceneObject> object = FindObject(data, path, from);
     if (!object) data.Fail(fmt::format("there is no object '{}'", path));
 
-    const AnyRef found = path == text
-                             ? FindOfKind(*object, kind)
-                             : ComponentName(text.substr(path.size() + 1)).FindOn(*object);
+    const AnyRef found = path == text ? FindOfKind(*object, kind)
+                                      : ComponentName(text.substr(path.size() + 1)).FindOn(*object);
     if (!found || !kind.accepts(*found.Get())) {
       data.Fail(fmt::format("'{}' has no {}", text, TypeName(kind.type)));
     }
@@ -149,7 +150,9 @@ class TemplateReader {
 
 }  // namespace
 
-void ReadTemplate(const Data& document, SceneObject& root) { TemplateReader().Read(document, root); }
+void ReadTemplate(const Data& document, SceneObject& root) {
+  TemplateReader().Read(document, root);
+}
 
 AnyRef FindOfKind(SceneObject& object, const RefKind& kind) {
   if (kind.accepts(object)) return object;

@@ -26,8 +26,9 @@ class Callback {
   Callback(std::nullptr_t) {}
 
   template <class Function>
-    requires(!std::same_as<Function, Callback> && std::invocable<Function&, Args...>)
-  Callback(Function function) : body(std::make_shared<Body>(Body(std::move(function)))) {}
+  requires(!std::same_as<Function, Callback> && std::invocable<Function&, Args...>)
+      Callback(Function function)
+      : body(std::make_shared<Body>(Body(std::move(function)))) {}
 
   /// `function` is a lambda or an operation of `owner`; it takes all the arguments or none.
   template <class Owner, class Function>
@@ -50,9 +51,9 @@ class Callback {
   /// Makes this callback go on to call `next`.
   Callback& operator+=(Callback next) {
     return *this = Callback([first = *this, next](Args... args) {
-             first(args...);
-             next(args...);
-           });
+      first(args...);
+      next(args...);
+    });
   }
 
  private:

@@ -1,13 +1,13 @@
 #include "engine/core/log.h"
 
-#include <dlfcn.h>
-#include <unwind.h>
-
 #include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#include <dlfcn.h>
+#include <unwind.h>
 
 namespace toyshelf {
 namespace {

@@ -1,10 +1,10 @@
 #include "engine/core/ref.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 #include <memory>
 #include <vector>
+
+#include <cxxabi.h>
 
 #include "engine/core/fault.h"
 #include "engine/core/log.h"

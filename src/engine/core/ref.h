@@ -78,8 +78,7 @@ class Ref : public AnyRef {
   Ref(std::nullptr_t) {}
   Ref(T* object) : AnyRef(object) {}
   template <class Derived>
-    requires std::is_convertible_v<Derived*, T*>
-  Ref(const Ref<Derived>& other) : AnyRef(other) {}
+  requires std::is_convertible_v<Derived*, T*> Ref(const Ref<Derived>& other) : AnyRef(other) {}
 
   /// The object, or null when it is absent. Do not keep the pointer past the frame.
   T* Get() const { return static_cast<T*>(AnyRef::Get()); }

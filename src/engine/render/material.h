@@ -11,7 +11,7 @@ namespace toyshelf {
 
 enum class Shading {
   Lit,
-  Glass,     ///< Lit and see-through, denser towards its edges.
+  Glass,  ///< Lit and see-through, denser towards its edges.
   Unlit,
   Additive,  ///< Unlit light that adds to what is behind it.
 };

@@ -142,7 +142,8 @@ void Destroy(AnyRef objectOrComponent, float seconds) {
 
 void DestroyImmediately(AnyRef objectOrComponent) {
   Object* target = objectOrComponent.Get();
-  if (auto* object = dynamic_cast<SceneObject*>(target)) return World::Current().DestroyNow(*object);
+  if (auto* object = dynamic_cast<SceneObject*>(target))
+    return World::Current().DestroyNow(*object);
   if (auto* component = dynamic_cast<Component*>(target)) World::Current().DestroyNow(*component);
 }
 

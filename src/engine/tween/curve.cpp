@@ -24,7 +24,9 @@ float Bounce(float t) {
 }
 
 float Out(float (*in)(float), float t) { return 1 - in(1 - t); }
-float InOut(float (*in)(float), float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+float InOut(float (*in)(float), float t) {
+  return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
 
 float Eased(Ease ease, float t) {
   if (t <= 0 || t >= 1) return Clamp01(t);

@@ -42,9 +42,15 @@ Tween Move(Ref<SceneObject> object, Vec3 to, float duration) {
   return Pose(object, &SceneObject::Position, &SceneObject::SetPosition, to, duration);
 }
 
-Tween MoveX(Ref<SceneObject> object, float to, float duration) { return MoveAlong(0, object, to, duration); }
-Tween MoveY(Ref<SceneObject> object, float to, float duration) { return MoveAlong(1, object, to, duration); }
-Tween MoveZ(Ref<SceneObject> object, float to, float duration) { return MoveAlong(2, object, to, duration); }
+Tween MoveX(Ref<SceneObject> object, float to, float duration) {
+  return MoveAlong(0, object, to, duration);
+}
+Tween MoveY(Ref<SceneObject> object, float to, float duration) {
+  return MoveAlong(1, object, to, duration);
+}
+Tween MoveZ(Ref<SceneObject> object, float to, float duration) {
+  return MoveAlong(2, object, to, duration);
+}
 
 Tween LocalMove(Ref<SceneObject> object, Vec3 to, float duration) {
   return Pose(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, to, duration);

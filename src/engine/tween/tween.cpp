@@ -89,7 +89,9 @@ namespace {
 
 AppLocal<std::vector<std::shared_ptr<TweenState>>> running;
 
-std::shared_ptr<TweenState> Start() { return running->emplace_back(std::make_shared<TweenState>()); }
+std::shared_ptr<TweenState> Start() {
+  return running->emplace_back(std::make_shared<TweenState>());
+}
 
 std::vector<Tween> WithId(AnyRef id) {
   std::vector<Tween> found;
