@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/asset_files.h"
+#include "engine/core/math.h"
 #include "engine/core/time.h"
 
 namespace toyshelf {
@@ -17,6 +18,12 @@ struct AppSetup {
   uint64_t seed = 1;
   /// Without one, the machine's date.
   std::function<DateTime()> calendar;
+  /// In pixels. A window that is resized changes it.
+  Vec2 screenSize{540, 960};
+  /// Where save.db lives. Without one, the store lives in memory and is gone with the app.
+  std::filesystem::path saveFolder;
+  /// Turns on the developer keys.
+  bool isDeveloper = false;
 };
 
 /// One run of the engine, from launch to quit. A process has one at a time, and each starts fresh.
