@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "engine/host/app.h"
+
+namespace CLI {
+class App;
+}
+
+namespace toyshelf {
+
+/// How the game was asked to start: the flags that the game and its playtest share.
+struct LaunchOptions {
+  Vec2 size{540, 960};  ///< Pixels.
+  std::filesystem::path saveFolder = DefaultSaveFolder();
+  uint64_t seed = 0;  ///< 0 takes one from the clock.
+  bool isDeveloper = false;
+
+  /// The user's data folder for the game.
+  static std::filesystem::path DefaultSaveFolder();
+
+  /// Adds --size, --save and --seed to `cli`.
+  void AddFlags(CLI::App& cli);
+  AppSetup Setup() const;
+};
+
+/// Reads "540x960". Throws `std::invalid_argument` for anything else.
+Vec2 ParseSize(const std::string& text);
+
+}  // namespace toyshelf
