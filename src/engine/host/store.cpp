@@ -1,5 +1,6 @@
 #include "engine/host/store.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -8,6 +9,7 @@
 #include <variant>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/core/app_local.h"
 #include "engine/core/log.h"
@@ -42,12 +44,14 @@ Trouble Classify(int code) {
   switch (code & 0xff) {
     case SQLITE_OK: return Trouble::None;
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_FORMAT:
-    case SQLITE_ERROR:  // Tables or columns that are not ours.
-      return Trouble::Damaged;
+    case SQLITE_NOTADB: return Trouble::Damaged;
     default: return Trouble::Busy;
   }
+}
+
+/// While the file is read, an error in SQL of our own means that its tables are not ours.
+Trouble ClassifyReading(int code) {
+  return (code & 0xff) == SQLITE_ERROR ? Trouble::Damaged : Classify(code);
 }
 
 class Statement {
@@ -67,7 +71,7 @@ class Statement {
 std::map<std::string, Value, std::less<>> ReadRows(sqlite3* db, Failure& failure) {
   std::map<std::string, Value, std::less<>> rows;
   const auto fail = [&](int code) {
-    failure = {Classify(code), sqlite3_errmsg(db)};
+    failure = {ClassifyReading(code), sqlite3_errmsg(db)};
     return std::map<std::string, Value, std::less<>>();
   };
   if (const int code = sqlite3_exec(db, kSetup, nullptr, nullptr, nullptr)) return fail(code);
@@ -147,8 +151,11 @@ struct Saves {
     if (error) return Failed("cannot make the folder: " + error.message());
 
     const fs::path path = folder / kFileName;
-    if (fs::exists(path, error) && !fs::is_regular_file(path, error)) {
-      return SetAside("it is not a file") && Connect();
+    if (fs::exists(path, error)) {
+      if (!fs::is_regular_file(path, error)) return SetAside("it is not a file") && Connect();
+      if (access(path.c_str(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM)) {
+        return SetAside("it may not be read and written") && Connect();
+      }
     }
     const int code =
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -188,6 +188,31 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
   }
 }
 
+TEST_F(StoreTest, AFileThatThePlayerMayNotReadIsSetAside) {
+  Store::Open(folder);
+  Store::SetInt("coins", 3);
+  Store::Close();
+  fs::permissions(folder / "save.db", fs::perms::none);
+  fs::permissions(folder, fs::perms::all);
+
+  // The owner of a file may read it whatever its permissions say, so the player is someone else.
+  const pid_t player = fork();
+  ASSERT_GE(player, 0);
+  if (player == 0) {
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
+    Store::Open(folder);
+    const bool isFresh = !Store::HasKey("coins") && errors.size() == 1 &&
+                         errors[0].find("may not be read") != std::string::npos;
+    Store::SetInt("coins", 4);
+    Reopen();
+    _exit(isFresh && Store::GetInt("coins") == 4 ? 0 : 1);
+  }
+  int status = -1;
+  waitpid(player, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(fs::exists(folder / "save.damaged.db"));
+}
+
 TEST_F(StoreTest, AFailedWriteIsTriedAgainAndLosesNothing) {
   Store::Open(folder);
   Store::SetInt("coins", 1);
