@@ -51,9 +51,10 @@ AppSetup LaunchOptions::Setup() const {
   setup.screenSize = size;
   setup.saveFolder = saveFolder;
   setup.isDeveloper = isDeveloper;
-  setup.seed = seed != 0 ? seed
-                         : static_cast<uint64_t>(
-                               std::chrono::steady_clock::now().time_since_epoch().count());
+  setup.seed =
+      seed != 0
+          ? seed
+          : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   return setup;
 }
 

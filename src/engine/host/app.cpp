@@ -1,11 +1,15 @@
 #include "engine/host/app.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/asset.h"
 #include "engine/core/app_local.h"
+#include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/host/device.h"
+#include "engine/host/store.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 
@@ -17,9 +21,11 @@ constexpr float kLongestFrame = 1.0f / 3;
 
 }  // namespace
 
-App::App(AppSetup setup) {
+App::App(AppSetup setup) : startHooks(std::move(setup.startHooks)) {
   AppLocalBase::ResetAll();
   SetLogEnabled(true);
+  Screen::SetSize(setup.screenSize);
+  Store::Open(setup.saveFolder);
   AssetFiles::SetFolders(std::move(setup.assetFolders));
   Random::Shared() = Random(setup.seed);
   Time::SetCalendar(std::move(setup.calendar));
@@ -27,10 +33,14 @@ App::App(AppSetup setup) {
 
 App::~App() {
   World::Current().Clear();
+  Store::Close();
   AppLocalBase::ResetAll();
 }
 
-void App::Open(const std::string& scene) { World::Current().LoadScene(scene, LoadMode::Single); }
+void App::Open(const std::string& scene) {
+  World::Current().LoadScene(scene, LoadMode::Single);
+  for (const auto& hook : std::exchange(startHooks, {})) Guarded(hook);
+}
 
 void App::Step(float seconds) {
   World& world = World::Current();
@@ -44,6 +54,7 @@ void App::Step(float seconds) {
 
   world.EndFrame();
   Assets::EndFrame();
+  Store::Commit();
 }
 
 }  // namespace toyshelf

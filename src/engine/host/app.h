@@ -24,6 +24,8 @@ struct AppSetup {
   std::filesystem::path saveFolder;
   /// Turns on the developer keys.
   bool isDeveloper = false;
+  /// Run once, after the objects of the first scene exist and before their first update.
+  std::vector<std::function<void()>> startHooks;
 };
 
 /// One run of the engine, from launch to quit. A process has one at a time, and each starts fresh.
@@ -38,6 +40,9 @@ class App {
   void Open(const std::string& scene);
   /// Runs one frame of that many seconds.
   void Step(float seconds);
+
+ private:
+  std::vector<std::function<void()>> startHooks;
 };
 
 }  // namespace toyshelf
