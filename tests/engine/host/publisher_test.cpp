@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/host/desktop_publisher.h"
 #include "support/app_test.h"
@@ -71,6 +72,21 @@ TEST_F(DesktopPublisherTest, ShipsWithVideosOnlyOnTheDesktopChannel) {
   publisher->ShowInterstitial("game_win", Record());
   EXPECT_TRUE(up.empty());
   EXPECT_THAT(ends, testing::ElementsAre(AdResult::NotReady));
+}
+
+TEST_F(DesktopPublisherTest, BrokenShippedFileIsLoggedAndLeavesEverythingOff) {
+  const auto folder = std::filesystem::path(testing::TempDir()) / "broken_publisher";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "publisher.yaml") << "channel: desktop\nvideosReady: maybe\n";
+  setup.assetFolders.insert(setup.assetFolders.begin(), folder);
+  Relaunch();
+  std::vector<std::string> errors;
+  const LogListener errorLog([&](const std::string& message, const std::string&, LogType type) {
+    if (type == LogType::Error) errors.push_back(message);
+  });
+  EXPECT_FALSE(Publisher::Current().IsRewardedReady("shop_mfzs"));
+  EXPECT_EQ(Publisher::Current().Channel(), "");
+  EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("publisher.yaml:2")));
 }
 
 TEST_F(DesktopPublisherTest, RewardedVideoPaysAfterThreeSecondsOfPause) {
