@@ -1,0 +1,86 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/host/publisher.h"
+
+namespace toyshelf {
+
+/// A publisher whose answers the test sets and whose requests it reads back. Videos wait until
+/// the test ends them with `EndVideo`.
+struct FakePublisher final : Publisher {
+  std::string channel = "vivo";
+  std::string projectId = "toyshelf";
+  bool isReady = true;
+  bool isInterstitialAllowed = true;
+  std::optional<bool> configurationLoads = true;  ///< Nothing: the platform never answers.
+  std::map<std::string, std::string> configuration;
+
+  std::vector<std::string> events;  ///< "id label", in order.
+  std::vector<std::string> reports;
+  std::vector<std::string> shown;  ///< Placements of the ads opened.
+  std::vector<int> gatedLevels;
+  std::vector<Callback<AdEnd>> videos;
+
+  void EndVideo(AdResult result, bool isPlayAgain = false) {
+    const Callback<AdEnd> onEnd = videos.front();
+    videos.erase(videos.begin());
+    onEnd({result, isPlayAgain});
+  }
+
+  void ShowBanner(const std::string& placement) override { shown.push_back(placement); }
+  void ShowInterstitial(const std::string& placement, Callback<AdEnd>) override {
+    shown.push_back(placement);
+  }
+  void ShowRewarded(const std::string& placement, Callback<AdEnd> onEnd) override {
+    shown.push_back(placement);
+    videos.push_back(std::move(onEnd));
+  }
+  void ShowNative(const std::string& placement, Rect, bool) override { shown.push_back(placement); }
+  void CloseAd(const std::string&) override {}
+  bool IsRewardedReady(const std::string&) override { return isReady; }
+  bool IsInterstitialAllowed(const std::string&, int level) override {
+    gatedLevels.push_back(level);
+    return isInterstitialAllowed;
+  }
+
+  void SendEvent(const std::string& id, const std::string& label = {}) override {
+    events.push_back(id + " " + label);
+  }
+  void SendEvent(const std::string& id,
+                 const std::map<std::string, std::string>& attributes) override {
+    for (const auto& [key, value] : attributes) events.push_back(id + " " + key + "=" + value);
+  }
+  void ReportLevelStart(const std::string& levelId) override {
+    reports.push_back("start " + levelId);
+  }
+  void ReportLevelFinish(const std::string& levelId, const std::string& score) override {
+    reports.push_back("finish " + levelId + " " + score);
+  }
+  void ReportLevelFailure(const std::string& levelId, const std::string& score) override {
+    reports.push_back("failure " + levelId + " " + score);
+  }
+
+  std::string Channel() override { return channel; }
+  std::string ProjectId() override { return projectId; }
+  std::string CustomSwitch(const std::string&) override { return {}; }
+  void LoadConfiguration(int, Callback<bool> onLoaded) override {
+    if (configurationLoads) onLoaded(*configurationLoads);
+  }
+  std::string ConfigurationValue(const std::string& key) override {
+    return configuration.contains(key) ? configuration[key] : "";
+  }
+  std::string PlatformValue(const std::string&) override { return {}; }
+
+  bool HasExitDialog() override { return false; }
+  void OpenExitDialog() override {}
+  void OpenMoreGames() override {}
+  void OpenPrivacyPolicy() override {}
+  void OpenUserAgreement() override {}
+  void Vibrate() override {}
+  void Quit() override {}
+};
+
+}  // namespace toyshelf

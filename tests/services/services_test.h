@@ -1,0 +1,30 @@
+#pragma once
+
+#include "services/developer_mode.h"
+#include "services/fake_publisher.h"
+#include "support/app_test.h"
+
+namespace toyshelf {
+
+/// A running app whose publisher is a `FakePublisher`.
+class ServicesTest : public AppTest {
+ protected:
+  ServicesTest() { InstallFake(); }
+
+  void RelaunchAsDeveloper(bool isDeveloper) {
+    Relaunch();
+    DeveloperMode::Set(isDeveloper);
+    InstallFake();
+  }
+
+  FakePublisher* publisher = nullptr;
+
+ private:
+  void InstallFake() {
+    auto made = std::make_unique<FakePublisher>();
+    publisher = made.get();
+    Publisher::Install(std::move(made));
+  }
+};
+
+}  // namespace toyshelf
