@@ -1,25 +1,25 @@
 #include "services/ab_test_controller.h"
 
 #include "engine/host/store.h"
-#include "services/developer_mode.h"
+#include "engine/host/device.h"
 
 namespace toyshelf {
 
 bool AbTestController::ReadSwitch(const char* key) {
-  return DeveloperMode::IsOn() && Store::GetInt(key) == 1;
+  return Device::IsDeveloperMode() && Store::GetInt(key) == 1;
 }
 
 void AbTestController::SaveSwitch(const char* key, bool isOn) {
-  if (DeveloperMode::IsOn()) Store::SetInt(key, isOn ? 1 : 0);
+  if (Device::IsDeveloperMode()) Store::SetInt(key, isOn ? 1 : 0);
 }
 
 std::string AbTestController::PregeneratedLevelPaths() {
-  if (!DeveloperMode::IsOn()) return {};
+  if (!Device::IsDeveloperMode()) return {};
   return GetVelnorValue<std::string>({}, Store::GetString(CURRENT_TEST_GENERATOR_STRING_KEY));
 }
 
 void AbTestController::SetPregeneratedLevelPaths(const std::string& paths) {
-  if (DeveloperMode::IsOn()) Store::SetString(CURRENT_TEST_GENERATOR_STRING_KEY, paths);
+  if (Device::IsDeveloperMode()) Store::SetString(CURRENT_TEST_GENERATOR_STRING_KEY, paths);
 }
 
 void AbTestController::SetAdBoardEnabled(bool isOn) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/app_local.h"
 #include "engine/host/store.h"
-#include "services/developer_mode.h"
+#include "engine/host/device.h"
 #include "services/remote_config.h"
 #include "services/zavu_ads_manager.h"
 
@@ -16,11 +16,11 @@ AppLocal<bool> isFromVelnor{true};
 }  // namespace
 
 bool VelnorController::IsAdsEnabledInDebug() {
-  return !DeveloperMode::IsOn() || isAdsEnabledInDebug;
+  return !Device::IsDeveloperMode() || isAdsEnabledInDebug;
 }
 void VelnorController::SetAdsEnabledInDebug(bool isEnabled) { isAdsEnabledInDebug = isEnabled; }
 
-bool VelnorController::IsFromVelnor() { return !DeveloperMode::IsOn() || isFromVelnor; }
+bool VelnorController::IsFromVelnor() { return !Device::IsDeveloperMode() || isFromVelnor; }
 void VelnorController::SetFromVelnor(bool value) { isFromVelnor = value; }
 
 bool VelnorController::IsAdsAvailable() { return Store::GetInt(IS_ADS_AVAILABLE) == 1; }

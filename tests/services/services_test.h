@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/developer_mode.h"
+#include "engine/host/device.h"
 #include "services/fake_publisher.h"
 #include "support/app_test.h"
 
@@ -13,7 +13,7 @@ class ServicesTest : public AppTest {
 
   void RelaunchAsDeveloper(bool isDeveloper) {
     Relaunch();
-    DeveloperMode::Set(isDeveloper);
+    Device::SetDeveloperMode(isDeveloper);
     InstallFake();
   }
 

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/host/device.h"
+#include "engine/host/publisher.h"
 #include "engine/host/store.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -26,6 +27,8 @@ App::App(AppSetup setup) : startHooks(std::move(setup.startHooks)) {
   SetLogEnabled(true);
   Screen::SetSize(setup.screenSize);
   Store::Open(setup.saveFolder);
+  Device::SetDeveloperMode(setup.isDeveloper);
+  if (setup.publisher) Publisher::Install(setup.publisher());
   AssetFiles::SetFolders(std::move(setup.assetFolders));
   Random::Shared() = Random(setup.seed);
   Time::SetCalendar(std::move(setup.calendar));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "engine/core/time.h"
 
 namespace toyshelf {
+
+class Publisher;
 
 /// Everything from outside that a run depends on.
 struct AppSetup {
@@ -22,8 +25,10 @@ struct AppSetup {
   Vec2 screenSize{540, 960};
   /// Where save.db lives. Without one, the store lives in memory and is gone with the app.
   std::filesystem::path saveFolder;
-  /// Turns on the developer keys.
+  /// Turns on the developer keys and switches.
   bool isDeveloper = false;
+  /// Makes the running app's publisher. Without one, a desktop publisher set up by publisher.yaml.
+  std::function<std::unique_ptr<Publisher>()> publisher;
   /// Run once, after the objects of the first scene exist and before their first update.
   std::vector<std::function<void()>> startHooks;
 };

@@ -26,6 +26,7 @@ struct Machine {
   bool isHapticsEnabled = true;
   int targetFrameRate = 60;
   bool isQuitRequested = false;
+  bool isDeveloperMode = false;
   std::string clipboard;
   SDL_Haptic* rumble = nullptr;
   bool isRumbleSought = false;
@@ -134,5 +135,9 @@ void Device::SetClipboard(const std::string& text) {
 void Device::Quit() { machine->isQuitRequested = true; }
 
 bool Device::IsQuitRequested() { return machine->isQuitRequested; }
+
+bool Device::IsDeveloperMode() { return machine->isDeveloperMode; }
+
+void Device::SetDeveloperMode(bool isOn) { machine->isDeveloperMode = isOn; }
 
 }  // namespace toyshelf

@@ -54,6 +54,11 @@ struct Device {
 
   /// For the app's loop.
   static int TargetFrameRate();
+  /// Whether this run was started for the game's developers. Developer keys and switches act only
+  /// then; otherwise the game plays as shipped, whatever the save holds.
+  static bool IsDeveloperMode();
+  /// For the app.
+  static void SetDeveloperMode(bool isOn);
   static bool IsQuitRequested();
 };
 
