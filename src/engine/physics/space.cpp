@@ -15,9 +15,10 @@ constexpr float kStep = 1.0f / 60;
 /// After a long frame the world falls behind rather than stepping for ever.
 constexpr int kMostSteps = 4;
 constexpr float kGravity = 9.81f;
-// Pieces are a few tenths of a unit across; Bullet's own thresholds would let them creep.
-constexpr float kSleepingSpeed = 0.15f;
-constexpr float kSleepingSpin = 0.3f;
+// A pile of pieces a few tenths of a unit across jitters for long below Bullet's own thresholds.
+constexpr float kSleepingSpeed = 0.5f;
+constexpr float kSleepingSpin = 0.8f;
+constexpr float kQuietBeforeSleep = 0.5f;
 
 enum UserKind { kStandalone = 1, kBody = 2 };
 
@@ -127,6 +128,8 @@ Space::Space()
                                                       solver.get(), configuration.get())),
       filter(std::make_unique<PairFilter>(*this)),
       placeholder(std::make_unique<btSphereShape>(0.01f)) {
+  // A pile lies still for this long before it sleeps. Bullet keeps it for the whole process.
+  gDeactivationTime = kQuietBeforeSleep;
   world->setGravity({0, -kGravity, 0});
   world->getPairCache()->setOverlapFilterCallback(filter.get());
   // What sleeps or stands still keeps its bounds; whatever moves them updates them.
