@@ -37,7 +37,9 @@ struct Physics {
   /// The two pass through each other for as long as they live.
   static void IgnoreCollision(Ref<Collider> first, Ref<Collider> second);
 
-  /// For the app: simulates this frame's time in fixed steps.
+  /// For the app, after `OnStart` and before `OnUpdate`: simulates this frame's scaled time in
+  /// fixed steps, puts moving objects where their bodies went, then raises the contact events.
+  /// Only the first call of a frame does anything.
   static void Update();
 };
 
