@@ -11,6 +11,7 @@
 #include "engine/host/device.h"
 #include "engine/host/publisher.h"
 #include "engine/host/store.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
 
@@ -50,6 +51,7 @@ void App::Step(float seconds) {
   Time::Advance(std::min(seconds, kLongestFrame));
 
   world.Start();
+  Physics::Update();
   world.Update();
   world.ResumeRoutines();
   tween::Update();
