@@ -19,7 +19,9 @@ class SurfacelessDevice final : public Device {
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) {
       throw std::runtime_error("no display and no EGL surfaceless platform to draw without one");
     }
-    const EGLint attributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_NONE};
+    // No surface is made, so the configuration need not offer windows.
+    const EGLint attributes[] = {EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT, EGL_SURFACE_TYPE,
+                                 EGL_DONT_CARE, EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglBindAPI(EGL_OPENGL_ES_API) ||

@@ -78,8 +78,9 @@ float Sunlit() {
 }
 
 vec3 ToneMap(vec3 c) {
-  // A gentle shoulder keeps white plastic in the sun from flattening into one white.
-  return c * (1.0 + c * 0.12) / (1.0 + c * 0.92);
+  // Linear up to a knee, then a shoulder, so white plastic in the sun keeps its shading.
+  vec3 over = max(c - 0.6, 0.0);
+  return min(c, 0.6) + 0.4 * (1.0 - exp(-over / 0.4));
 }
 
 void main() {
