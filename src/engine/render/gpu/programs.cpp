@@ -20,23 +20,18 @@ layout(location = 3) in vec4 aColor;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
-uniform mat4 uShadowMatrix;
 uniform vec4 uColor;
 uniform vec2 uTiling;
-uniform float uShadowBias;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out vec3 vShadow;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = normalize(uNormalMatrix * aNormal);
   vUv = aUv * uTiling;
   vColor = uColor * vec4(aColor.rgb * aColor.rgb, aColor.a);
-  // Moving the point off its surface keeps the surface from shadowing itself.
-  vShadow = (uShadowMatrix * vec4(world.xyz + vNormal * uShadowBias, 1.0)).xyz;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -60,10 +55,15 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in vec3 vShadow;
+uniform mat4 uShadowMatrix;
+uniform float uShadowBias;
 out vec4 fragColor;
 
-float Sunlit() {
+// Each vertex costs the software renderer more than each pixel, so the shadow's coordinates are
+// found here rather than passed along.
+float Sunlit(vec3 normal) {
+  // Moving the point off its surface keeps the surface from shadowing itself.
+  vec3 vShadow = (uShadowMatrix * vec4(vWorld + normal * uShadowBias, 1.0)).xyz;
   if (vShadow.x <= 0.0 || vShadow.y <= 0.0 || vShadow.x >= 1.0 || vShadow.y >= 1.0 ||
       vShadow.z >= 1.0) {
     return 1.0;
@@ -91,7 +91,7 @@ void main() {
   vec3 toEye = normalize(uCameraPosition - vWorld);
   float facing = max(dot(n, toEye), 0.0);
   float sun = max(dot(n, uSunDirection), 0.0);
-  float shade = mix(1.0, Sunlit(), uShadowStrength * uReceivesShadows);
+  float shade = mix(1.0, Sunlit(n), uShadowStrength * uReceivesShadows);
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
   vec3 halfway = normalize(uSunDirection + toEye);
   float power = exp2(uGloss * 9.0 + 2.0);
