@@ -51,7 +51,8 @@ class SurfacelessDevice final : public Device {
     if (display == EGL_NO_DISPLAY) return;
     eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
-    eglTerminate(display);
+    // The display stays initialised: terminating it unloads the driver, which keeps some memory to
+    // the end of the process, and the next opening would load it all again.
     display = EGL_NO_DISPLAY;
   }
 
