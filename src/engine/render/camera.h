@@ -21,6 +21,11 @@ class Camera final : public Component {
   Vec3 WorldToScreenPoint(Vec3 point) const;
   Vec3 WorldToViewportPoint(Vec3 point) const;
 
+  /// From the world to the camera's space, where z is the distance in front of it.
+  Mat4 ViewMatrix() const;
+  /// From the camera's space to clip space, for a picture `aspect` times as wide as it is high.
+  Mat4 ProjectionMatrix(float aspect) const;
+
   /// Makes `target` a picture of what the camera sees at this moment. It need not be enabled.
   void RenderTo(Texture& target) const;
 

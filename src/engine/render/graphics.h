@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct Picture {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> pixels;
+
+  /// Writes it as a PNG file; false when that fails.
+  bool SavePng(const std::filesystem::path& file) const;
 };
 
 /// Where frames are drawn: a window, or memory where there is no display. Nothing in the game needs
@@ -29,10 +33,13 @@ struct Graphics {
   static void Open(Vec2 size, bool isWindow, const std::string& title);
   static bool IsOpen();
   static void Close();
+  /// In pixels: what frames are drawn at, which follows the window; zero while closed.
+  static Vec2 Size();
 
-  /// Draws every camera by depth, then the overlays, and shows the frame in the window.
+  /// Draws every camera by depth, then the overlays, and shows the frame in the window. Without a
+  /// window it waits for the drawing to finish. It does nothing while closed.
   static void DrawFrame();
-  /// What the last frame looks like.
+  /// What the last frame looks like; empty while closed.
   static Picture ReadPixels();
   static FrameStats Stats();
 };

@@ -24,6 +24,9 @@ class Material final : public Asset {
 
   void Describe(Fields& fields) override;
   std::shared_ptr<Material> Copy() const { return std::make_shared<Material>(*this); }
+  /// `renderQueue`, or the queue that the shading and the colour's alpha call for.
+  int Queue() const;
+  bool IsTransparent() const { return Queue() >= kTransparentQueue; }
 
   Shading shading = Shading::Lit;
   Color color;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
@@ -10,7 +11,7 @@
 namespace toyshelf {
 
 /// Draws a mesh at its object's pose.
-class MeshRenderer : public Component {
+class MeshRenderer : public Component, public Drawable {
  public:
   void Describe(Fields& fields) override;
 
@@ -24,9 +25,19 @@ class MeshRenderer : public Component {
   bool castsShadows = true;
   bool receivesShadows = true;
 
+  void Gather(std::vector<DrawItem>& items) const override;
+
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  /// The material of a slot, or null.
+  const std::shared_ptr<Material>& SlotMaterial(int slot) const;
+
+  /// What YAML writes as `material`: the one for every sub-mesh while `materials` is empty.
+  std::shared_ptr<Material> material;
 };
 
 }  // namespace toyshelf

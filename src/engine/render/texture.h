@@ -12,7 +12,7 @@ namespace toyshelf {
 /// A picture for a material or the UI: a file such as "art/ui/panel", pixels made in code, or what
 /// a camera saw. A file is read when its size or pixels are first asked for, and nothing reaches
 /// the GPU before it is drawn, so it needs no GPU before that.
-class Texture final : public Asset {
+class Texture final : public Asset, public std::enable_shared_from_this<Texture> {
  public:
   static std::shared_ptr<Texture> FromFile(std::string_view path);
   /// Four bytes a pixel (RGBA), rows from the bottom.

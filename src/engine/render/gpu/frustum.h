@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace toyshelf::gpu {
+
+/// What a view-projection matrix sees, as six planes facing inwards.
+struct Frustum {
+  std::array<Vec4, 6> planes;
+
+  explicit Frustum(const Mat4& viewProjection);
+  /// False only for a box wholly outside one of the planes.
+  bool Sees(const Bounds& bounds) const;
+};
+
+/// The sun's view-projection that holds, of everything in `receivers`, what the camera sees, and
+/// reaches back to each of `casters` that may shadow it. Nothing when the camera sees none of it.
+struct ShadowView {
+  Mat4 viewProjection{1};
+  float texelSize = 0;  ///< In units, on the ground.
+};
+std::optional<ShadowView> FitShadow(const Mat4& cameraViewProjection, const Bounds& receivers,
+                                    const std::vector<Bounds>& casters, Quat sunRotation,
+                                    int mapSize);
+
+}  // namespace toyshelf::gpu

@@ -1,0 +1,119 @@
+#include "engine/render/gpu/mesh_buffers.h"
+
+#include <cstring>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/mesh.h"
+
+namespace toyshelf::gpu {
+namespace {
+
+struct PackedVertex {
+  float position[3];
+  float normal[3];
+  float uv[2];
+  uint8_t color[4];
+};
+static_assert(sizeof(PackedVertex) == 36);
+
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+
+void AppendGeometry(const std::vector<Geometry>& list, std::vector<Vertex>& vertices,
+                    std::vector<uint32_t>& indices, std::vector<IndexRange>& ranges) {
+  for (const Geometry& geometry : list) {
+    const auto base = static_cast<uint32_t>(vertices.size());
+    ranges.push_back({static_cast<uint32_t>(indices.size() * sizeof(uint32_t)),
+                      static_cast<int>(geometry.indices.size())});
+    vertices.insert(vertices.end(), geometry.vertices.begin(), geometry.vertices.end());
+    for (const uint32_t index : geometry.indices) indices.push_back(base + index);
+  }
+}
+
+}  // namespace
+
+MeshBuffers::~MeshBuffers() {
+  for (auto& [key, entry] : entries) Release(entry.buffer);
+}
+
+void MeshBuffers::PackVertices(const std::vector<Vertex>& vertices, std::vector<uint8_t>& out) {
+  out.resize(vertices.size() * sizeof(PackedVertex));
+  auto* packed = reinterpret_cast<PackedVertex*>(out.data());
+  for (const Vertex& v : vertices) {
+    *packed++ = {{v.position.x, v.position.y, v.position.z},
+                 {v.normal.x, v.normal.y, v.normal.z},
+                 {v.uv.x, v.uv.y},
+                 {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)}};
+  }
+}
+
+void MeshBuffers::DescribeLayout() {
+  constexpr GLsizei stride = sizeof(PackedVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(PackedVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(PackedVertex, uv)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(PackedVertex, color)));
+}
+
+const MeshBuffer& MeshBuffers::Get(const std::shared_ptr<const Mesh>& mesh) {
+  Entry& entry = entries[mesh.get()];
+  // The address may belong to a new mesh once the old one is gone.
+  if (entry.version == mesh->Version() && entry.mesh.lock() == mesh) return entry.buffer;
+  Release(entry.buffer);
+  entry.mesh = mesh;
+  entry.version = mesh->Version();
+
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  MeshBuffer& buffer = entry.buffer;
+  AppendGeometry(mesh->SubMeshes(), vertices, indices, buffer.subMeshes);
+  if (&mesh->Plain() != &mesh->SubMeshes()) {
+    AppendGeometry(mesh->Plain(), vertices, indices, buffer.plain);
+  } else {
+    buffer.plain = buffer.subMeshes;
+  }
+  std::vector<uint8_t> packed;
+  PackVertices(vertices, packed);
+
+  glGenVertexArrays(1, &buffer.vertexArray);
+  glBindVertexArray(buffer.vertexArray);
+  glGenBuffers(1, &buffer.vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer.vertices);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size()), packed.data(),
+               GL_STATIC_DRAW);
+  glGenBuffers(1, &buffer.indices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
+  DescribeLayout();
+  glBindVertexArray(0);
+  return buffer;
+}
+
+void MeshBuffers::Sweep() {
+  for (auto entry = entries.begin(); entry != entries.end();) {
+    if (entry->second.mesh.expired()) {
+      Release(entry->second.buffer);
+      entry = entries.erase(entry);
+    } else {
+      ++entry;
+    }
+  }
+}
+
+void MeshBuffers::Release(MeshBuffer& buffer) {
+  if (buffer.vertexArray) glDeleteVertexArrays(1, &buffer.vertexArray);
+  if (buffer.vertices) glDeleteBuffers(1, &buffer.vertices);
+  if (buffer.indices) glDeleteBuffers(1, &buffer.indices);
+  buffer = {};
+}
+
+}  // namespace toyshelf::gpu

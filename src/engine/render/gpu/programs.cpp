@@ -1,0 +1,237 @@
+#include "engine/render/gpu/programs.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+namespace toyshelf::gpu {
+namespace {
+
+// Colours arrive in sRGB. Lighting adds up in linear light, and the result goes back to sRGB for
+// the framebuffer, so blending and the UI work on the values that the pictures hold.
+
+constexpr const char* kWorldVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform vec4 uColor;
+uniform vec2 uTiling;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = normalize(uNormalMatrix * aNormal);
+  vUv = aUv * uTiling;
+  vColor = uColor * vec4(aColor.rgb * aColor.rgb, aColor.a);
+  gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kLitFragment = R"(
+precision highp float;
+precision highp sampler2DShadow;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform float uShadowStrength;
+uniform vec2 uShadowTexel;
+uniform float uReceivesShadows;
+uniform float uGloss;
+uniform float uMetal;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform mat4 uShadowMatrix;
+uniform float uShadowBias;
+out vec4 fragColor;
+
+// Each vertex costs the software renderer more than each pixel, so the shadow's coordinates are
+// found here rather than passed along.
+float Sunlit(vec3 normal) {
+  // Moving the point off its surface keeps the surface from shadowing itself.
+  vec3 vShadow = (uShadowMatrix * vec4(vWorld + normal * uShadowBias, 1.0)).xyz;
+  if (vShadow.x <= 0.0 || vShadow.y <= 0.0 || vShadow.x >= 1.0 || vShadow.y >= 1.0 ||
+      vShadow.z >= 1.0) {
+    return 1.0;
+  }
+  // Four filtered taps on a turned grid give a soft edge about three texels wide.
+  vec2 t = uShadowTexel;
+  float lit = texture(uShadowMap, vec3(vShadow.xy + vec2(-0.5, -1.5) * t, vShadow.z));
+  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(1.5, -0.5) * t, vShadow.z));
+  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.5, 1.5) * t, vShadow.z));
+  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-1.5, 0.5) * t, vShadow.z));
+  return lit * 0.25;
+}
+
+vec3 ToneMap(vec3 c) {
+  // Linear up to a knee, then a shoulder, so white plastic in the sun keeps its shading.
+  vec3 over = max(c - 0.6, 0.0);
+  return min(c, 0.6) + 0.4 * (1.0 - exp(-over / 0.4));
+}
+
+void main() {
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec4 picture = texture(uTexture, vUv);
+  vec4 base = vColor * vec4(picture.rgb * picture.rgb, picture.a);
+  vec3 toEye = normalize(uCameraPosition - vWorld);
+  float facing = max(dot(n, toEye), 0.0);
+  float sun = max(dot(n, uSunDirection), 0.0);
+  float shade = mix(1.0, Sunlit(n), uShadowStrength * uReceivesShadows);
+  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+  vec3 halfway = normalize(uSunDirection + toEye);
+  float power = exp2(uGloss * 9.0 + 2.0);
+  float highlight = pow(max(dot(n, halfway), 0.0), power) * (power + 8.0) / 64.0;
+  float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
+  vec3 diffuse = base.rgb * (1.0 - uMetal);
+  vec3 specular = mix(vec3(0.04), base.rgb, uMetal) * highlight * uGloss * step(0.0, sun);
+  vec3 light = diffuse * (ambient + uSunColor * sun * shade) + specular * uSunColor * sun * shade +
+               uSky * fresnel * uGloss * 0.15;
+#ifdef GLASS
+  // Glass shows more of itself where it is seen edge on.
+  float alpha = mix(base.a, 1.0, pow(1.0 - facing, 3.0) * 0.8);
+  vec3 colour = sqrt(ToneMap(diffuse * (ambient + uSunColor * sun * shade)));
+  vec3 shine = sqrt(ToneMap(specular * uSunColor * sun * shade * 2.0));
+  fragColor = vec4(colour * alpha + shine, alpha);
+#else
+  fragColor = vec4(sqrt(ToneMap(light)) * base.a, base.a);
+#endif
+}
+)";
+
+constexpr const char* kUnlitFragment = R"(
+precision highp float;
+uniform sampler2D uTexture;
+uniform float uAdditive;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  vec4 picture = texture(uTexture, vUv);
+  vec4 base = vColor * vec4(picture.rgb * picture.rgb, picture.a);
+  fragColor = vec4(sqrt(base.rgb) * base.a, base.a * (1.0 - uAdditive));
+}
+)";
+
+constexpr const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+void main() { gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0)); }
+)";
+
+constexpr const char* kDepthFragment = R"(
+precision mediump float;
+void main() {}
+)";
+
+constexpr const char* kOverlayVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition.xy / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kOverlayFragment = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+uniform float uCoverage;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  vec4 picture = texture(uTexture, vUv);
+  picture = mix(picture, vec4(1.0, 1.0, 1.0, picture.r), uCoverage);
+  vec4 colour = vColor * picture;
+  fragColor = vec4(colour.rgb * colour.a, colour.a);
+}
+)";
+
+uint32_t CompileShader(GLenum kind, const std::string& source) {
+  const GLuint shader = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint isCompiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
+  if (!isCompiled) {
+    char log[1024] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glDeleteShader(shader);
+    throw std::runtime_error(fmt::format("a shader does not compile: {}", log));
+  }
+  return shader;
+}
+
+Program Link(const char* vertex, const char* fragment, const std::string& defines = "") {
+  const std::string header = "#version 300 es\n" + defines;
+  const uint32_t vs = CompileShader(GL_VERTEX_SHADER, header + vertex);
+  const uint32_t fs = CompileShader(GL_FRAGMENT_SHADER, header + fragment);
+  Program program{glCreateProgram()};
+  glAttachShader(program.id, vs);
+  glAttachShader(program.id, fs);
+  glLinkProgram(program.id);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint isLinked = GL_FALSE;
+  glGetProgramiv(program.id, GL_LINK_STATUS, &isLinked);
+  if (!isLinked) {
+    char log[1024] = {};
+    glGetProgramInfoLog(program.id, sizeof log, nullptr, log);
+    glDeleteProgram(program.id);
+    throw std::runtime_error(fmt::format("shaders do not link: {}", log));
+  }
+  Uniforms& u = program.uniforms;
+  const auto at = [&](const char* name) { return glGetUniformLocation(program.id, name); };
+  u = {at("uModel"),           at("uNormalMatrix"),   at("uViewProjection"), at("uShadowMatrix"),
+       at("uColor"),           at("uTiling"),         at("uGloss"),          at("uMetal"),
+       at("uReceivesShadows"), at("uAdditive"),       at("uCoverage"),       at("uScreen"),
+       at("uCameraPosition"),  at("uSunDirection"),   at("uSunColor"),       at("uSky"),
+       at("uGround"),          at("uShadowStrength"), at("uShadowTexel"),    at("uShadowBias")};
+  glUseProgram(program.id);
+  glUniform1i(at("uTexture"), 0);
+  glUniform1i(at("uShadowMap"), 1);
+  return program;
+}
+
+}  // namespace
+
+Programs Programs::Compile() {
+  Programs programs;
+  programs.lit = Link(kWorldVertex, kLitFragment);
+  programs.glass = Link(kWorldVertex, kLitFragment, "#define GLASS\n");
+  programs.unlit = Link(kWorldVertex, kUnlitFragment);
+  programs.depth = Link(kDepthVertex, kDepthFragment);
+  programs.overlay = Link(kOverlayVertex, kOverlayFragment);
+  return programs;
+}
+
+void Programs::Release() {
+  for (Program* program : {&lit, &glass, &unlit, &depth, &overlay}) {
+    if (program->id) glDeleteProgram(program->id);
+    program->id = 0;
+  }
+}
+
+}  // namespace toyshelf::gpu

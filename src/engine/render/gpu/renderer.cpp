@@ -1,0 +1,264 @@
+#include "engine/render/gpu/renderer.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/gpu/frustum.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace toyshelf::gpu {
+namespace {
+
+constexpr int kShadowMapSize = 2048;
+// Below this radius, as a fraction of half the screen's height, a mesh's stand-in is drawn.
+constexpr float kPlainBelow = 0.03f;
+
+Vec3 Linear(Color c) { return Vec3(c.r * c.r, c.g * c.g, c.b * c.b); }
+
+struct Sun {
+  Quat rotation;
+  Vec3 colour;
+  Vec3 sky;
+  Vec3 ground;
+  float shadowStrength;
+};
+
+Sun CurrentSun() {
+  if (const Ref<Light> light = Light::Current()) {
+    return {light->object->Rotation(), Linear(light->color) * light->intensity,
+            Linear(light->skyColor), Linear(light->groundColor), Clamp01(light->shadowStrength)};
+  }
+  const Light fallback;
+  return {FromEuler({55, -35, 0}), Linear(fallback.color), Linear(fallback.skyColor),
+          Linear(fallback.groundColor), fallback.shadowStrength};
+}
+
+const Program& ProgramFor(const Programs& programs, Shading shading) {
+  switch (shading) {
+    case Shading::Glass: return programs.glass;
+    case Shading::Unlit:
+    case Shading::Additive: return programs.unlit;
+    case Shading::Lit: break;
+  }
+  return programs.lit;
+}
+
+}  // namespace
+
+struct Renderer::Prepared {
+  const DrawItem* item;
+  const Program* program;
+  int queue;
+  float distance;
+  bool isPlain;
+};
+
+Renderer::Renderer() : programs(Programs::Compile()), shadowMap(kShadowMapSize) {
+  glGenVertexArrays(1, &overlayArray);
+  glGenBuffers(1, &overlayVertices);
+  glGenBuffers(1, &overlayIndices);
+  glBindVertexArray(overlayArray);
+  glBindBuffer(GL_ARRAY_BUFFER, overlayVertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, overlayIndices);
+  MeshBuffers::DescribeLayout();
+  glBindVertexArray(0);
+}
+
+Renderer::~Renderer() {
+  glDeleteVertexArrays(1, &overlayArray);
+  glDeleteBuffers(1, &overlayVertices);
+  glDeleteBuffers(1, &overlayIndices);
+  programs.Release();
+}
+
+void Renderer::Sweep() {
+  meshes.Sweep();
+  textures.Sweep();
+}
+
+void Renderer::DrawWorld(const View& view, const std::vector<DrawItem>& items,
+                         const Target& target) {
+  const Mat4 viewProjection = view.projection * view.view;
+  const Frustum frustum(viewProjection);
+  std::vector<Prepared> seen;
+  for (const DrawItem& item : items) {
+    if (!view.mask.Has(item.layer)) continue;
+    const Bounds bounds = item.mesh->LocalBounds().Transformed(item.matrix);
+    if (!frustum.Sees(bounds)) continue;
+    const float distance = glm::length(bounds.Center() - view.position);
+    const float radius = glm::length(bounds.Size()) / 2;
+    const bool isPlain = radius < kPlainBelow * view.slope * distance;
+    seen.push_back({&item, &ProgramFor(programs, item.material->shading), item.material->Queue(),
+                    distance, isPlain});
+  }
+  DrawShadows(view, seen, items);
+
+  target.Bind();
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  if (view.background.a > 0) {
+    glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  // Opaque surfaces near to far, so the nearest hide the rest before they are shaded, grouped by
+  // program where that costs nothing; see-through ones far to near, each over what is behind.
+  std::ranges::sort(seen, [](const Prepared& a, const Prepared& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    if (a.queue >= Material::kTransparentQueue) return a.distance > b.distance;
+    if (a.program != b.program) return a.program < b.program;
+    return a.distance < b.distance;
+  });
+  SetFrameUniforms(view);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowMap.Texture());
+  glActiveTexture(GL_TEXTURE0);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  bool isBlending = false;
+  glDisable(GL_BLEND);
+  for (const Prepared& prepared : seen) {
+    const bool isTransparent = prepared.queue >= Material::kTransparentQueue;
+    if (isTransparent != isBlending) {
+      isBlending = isTransparent;
+      if (isBlending) {
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+      } else {
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+      }
+    }
+    Draw(prepared);
+  }
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+}
+
+void Renderer::DrawShadows(const View& view, const std::vector<Prepared>& seen,
+                           const std::vector<DrawItem>& items) {
+  hasShadow = false;
+  const Sun sun = CurrentSun();
+  if (sun.shadowStrength <= 0) return;
+  Bounds receivers;
+  for (const Prepared& prepared : seen) {
+    const DrawItem& item = *prepared.item;
+    if (item.receivesShadows && prepared.queue < Material::kTransparentQueue) {
+      receivers.Add(item.mesh->LocalBounds().Transformed(item.matrix));
+    }
+  }
+  std::vector<Bounds> casterBounds;
+  std::vector<const DrawItem*> casters;
+  for (const DrawItem& item : items) {
+    if (!item.castsShadows || !view.mask.Has(item.layer) ||
+        item.material->shading == Shading::Additive) {
+      continue;
+    }
+    casters.push_back(&item);
+    casterBounds.push_back(item.mesh->LocalBounds().Transformed(item.matrix));
+  }
+  const auto fit = FitShadow(view.projection * view.view, receivers, casterBounds, sun.rotation,
+                             shadowMap.Size());
+  if (!fit || casters.empty()) return;
+  hasShadow = true;
+  shadowTexelSize = fit->texelSize;
+  // From clip space to texture coordinates and depth in [0, 1].
+  const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+  shadowMatrix = toTexture * fit->viewProjection;
+
+  shadowMap.Bind();
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  glUseProgram(programs.depth.id);
+  const Uniforms& u = programs.depth.uniforms;
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(fit->viewProjection));
+  const Frustum sunFrustum(fit->viewProjection);
+  for (size_t i = 0; i < casters.size(); ++i) {
+    if (!sunFrustum.Sees(casterBounds[i])) continue;
+    const DrawItem& item = *casters[i];
+    const MeshBuffer& buffer = meshes.Get(item.mesh);
+    if (item.subMesh >= static_cast<int>(buffer.plain.size())) continue;
+    const IndexRange& range = buffer.plain[item.subMesh];
+    glBindVertexArray(buffer.vertexArray);
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.matrix));
+    glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(range.offset)));
+    stats.triangles += range.count / 3;
+    ++stats.drawCalls;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::SetFrameUniforms(const View& view) {
+  const Sun sun = CurrentSun();
+  const Mat4 viewProjection = view.projection * view.view;
+  const Vec3 towardsSun = -(sun.rotation * kForward);
+  const float strength = hasShadow ? sun.shadowStrength : 0;
+  const Vec2 texel(1.0f / static_cast<float>(shadowMap.Size()));
+  for (const Program* program : {&programs.lit, &programs.glass, &programs.unlit}) {
+    const Uniforms& u = program->uniforms;
+    glUseProgram(program->id);
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+    glUniform3fv(u.cameraPosition, 1, glm::value_ptr(view.position));
+    glUniform3fv(u.sunDirection, 1, glm::value_ptr(towardsSun));
+    glUniform3fv(u.sunColor, 1, glm::value_ptr(sun.colour));
+    glUniform3fv(u.sky, 1, glm::value_ptr(sun.sky));
+    glUniform3fv(u.ground, 1, glm::value_ptr(sun.ground));
+    glUniform1f(u.shadowStrength, strength);
+    glUniform2fv(u.shadowTexel, 1, glm::value_ptr(texel));
+    glUniform1f(u.shadowBias, shadowTexelSize * 1.5f);
+  }
+}
+
+void Renderer::Draw(const Prepared& prepared) {
+  const DrawItem& item = *prepared.item;
+  const Material& material = *item.material;
+  const MeshBuffer& buffer = meshes.Get(item.mesh);
+  const auto& ranges = prepared.isPlain ? buffer.plain : buffer.subMeshes;
+  if (item.subMesh >= static_cast<int>(ranges.size())) return;
+  const IndexRange& range = ranges[item.subMesh];
+
+  glUseProgram(prepared.program->id);
+  const Uniforms& u = prepared.program->uniforms;
+  const glm::mat3 m(item.matrix);
+  const glm::mat3 normals(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
+  const float determinant = glm::determinant(m);
+  const Vec3 colour = Linear(material.color);
+  glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.matrix));
+  glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE,
+                     glm::value_ptr(determinant < 0 ? -normals : normals));
+  glUniform4f(u.color, colour.r, colour.g, colour.b, material.color.a);
+  glUniform2fv(u.tiling, 1, glm::value_ptr(material.tiling));
+  glUniform1f(u.gloss, Clamp01(material.gloss));
+  glUniform1f(u.metal, Clamp01(material.metal));
+  glUniform1f(u.receivesShadows, item.receivesShadows ? 1.0f : 0.0f);
+  glUniform1f(u.additive, material.shading == Shading::Additive ? 1.0f : 0.0f);
+  glBindTexture(GL_TEXTURE_2D, textures.Get(material.texture));
+  if (material.isDoubleSided) {
+    glDisable(GL_CULL_FACE);
+  } else {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // Triangles turn clockwise seen from the front, unless a mirroring matrix turns them over.
+    glFrontFace(determinant < 0 ? GL_CCW : GL_CW);
+  }
+  glBindVertexArray(buffer.vertexArray);
+  glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(static_cast<uintptr_t>(range.offset)));
+  stats.triangles += range.count / 3;
+  ++stats.drawCalls;
+}
+
+}  // namespace toyshelf::gpu

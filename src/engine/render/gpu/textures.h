@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+namespace toyshelf {
+class Texture;
+}
+
+namespace toyshelf::gpu {
+
+/// The GPU's copy of each picture drawn, sent on first use and again when its pixels change. A
+/// camera's target has no pixels to send: it only gets its size.
+class Textures {
+ public:
+  Textures();
+  Textures(const Textures&) = delete;
+  Textures& operator=(const Textures&) = delete;
+  ~Textures();
+
+  /// The texture's name; a white pixel for none.
+  uint32_t Get(const std::shared_ptr<const Texture>& texture);
+  uint32_t Get(const Texture& texture);
+  uint32_t White() const { return white; }
+  void Sweep();
+
+ private:
+  struct Entry {
+    std::weak_ptr<const Texture> texture;
+    int version = -1;
+    uint32_t id = 0;
+  };
+
+  std::unordered_map<const Texture*, Entry> entries;
+  uint32_t white = 0;
+};
+
+}  // namespace toyshelf::gpu

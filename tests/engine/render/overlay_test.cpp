@@ -1,0 +1,54 @@
+#include "engine/render/overlay.h"
+
+#include "render_test.h"
+
+namespace toyshelf {
+namespace {
+
+/// Draws the items it is given over everything.
+class Items final : public OverlaySource {
+ public:
+  explicit Items(std::vector<OverlayItem> items) : items(std::move(items)) { Show(); }
+  int Order() const override { return 0; }
+  void Gather(std::vector<OverlayItem>& out) const override {
+    out.insert(out.end(), items.begin(), items.end());
+  }
+
+ private:
+  std::vector<OverlayItem> items;
+};
+
+Geometry Square(Rect rect, Color colour) {
+  Geometry geometry;
+  const Vec2 corners[] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+  const Vec2 uvs[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (int i = 0; i < 4; ++i)
+    geometry.vertices.push_back({Vec3(corners[i], 0), kUp, uvs[i], colour});
+  geometry.indices = {0, 1, 2, 0, 2, 3};
+  return geometry;
+}
+
+class OverlayTest : public RenderTest {};
+
+TEST_F(OverlayTest, ClipsAndDrawsCoverageInTheVertexColour) {
+  SpawnDesk();
+  // Letters hold coverage in red: none in the left half, all in the right.
+  const auto glyphs =
+      Texture::FromPixels(4, 1, {0, 0, 0, 255, 0, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255});
+  const Items overlay({
+      {nullptr, false, Square({{0, 0}, {540, 960}}, kWhite), Rect{{100, 100}, {300, 400}}},
+      {glyphs, true, Square({{0, 600}, {540, 800}}, Color{0, 0.5f, 1, 1})},
+  });
+  const Picture picture = Draw("overlay");
+  EXPECT_EQ(At(picture, {200, 250}), kWhite);
+  EXPECT_NE(At(picture, {50, 250}), kWhite) << "clipped off";
+  EXPECT_NE(At(picture, {200, 450}), kWhite) << "clipped off";
+  const Color covered = At(picture, {420, 700});
+  EXPECT_NEAR(covered.g, 0.5f, 0.02f);
+  EXPECT_NEAR(covered.b, 1, 0.02f);
+  const Color bare = At(picture, {100, 700});
+  EXPECT_GT(bare.r, 0.3f) << "the desk shows where there is no coverage";
+}
+
+}  // namespace
+}  // namespace toyshelf
