@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/space.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace toyshelf {
 
@@ -40,7 +41,13 @@ Bounds BoxCollider::LocalBounds() const {
 
 void MeshCollider::Describe(Fields& fields) {
   Collider::Describe(fields);
-  fields("isConvex", isConvex);
+  fields("mesh", mesh)("isConvex", isConvex);
+}
+
+void MeshCollider::OnCreate() {
+  if (const Ref<MeshRenderer> renderer = object->Get<MeshRenderer>(); renderer && !mesh) {
+    mesh = renderer->mesh;
+  }
 }
 
 Bounds MeshCollider::LocalBounds() const { return mesh ? mesh->LocalBounds() : Bounds(); }

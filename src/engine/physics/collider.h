@@ -69,11 +69,13 @@ class MeshCollider final : public Collider {
  public:
   void Describe(Fields& fields) override;
 
+  /// Without one, that of the renderer on its object.
   std::shared_ptr<Mesh> mesh;
   /// A collider that is not convex stands still: on a rigidbody it is taken as its convex hull.
   bool isConvex = false;
 
  private:
+  void OnCreate() override;
   Bounds LocalBounds() const override;
 };
 

@@ -26,6 +26,20 @@ TEST_F(BodiesTest, CrateFallsRestsAndSleepsOnTheFloor) {
   EXPECT_THAT(crate->Position(), IsNear(Vec3(2, 0.5f, 0), 0.02f));
 }
 
+TEST_F(BodiesTest, ConvexMeshTakesItsRenderersShapeAndRests) {
+  SpawnFloor();
+  const Ref<SceneObject> block = Spawn(R"(
+    name: Block
+    position: [0, 2, 0]
+    MeshRenderer: {mesh: {shape: box, size: [1, 0.4, 2], bevel: 0.05}}
+    MeshCollider: {isConvex: true}
+    Rigidbody: {}
+  )");
+  Seconds(3);
+  EXPECT_THAT(block->Position(), IsNear(Vec3(0, 0.2f, 0), 0.03f));
+  EXPECT_TRUE(block->Get<Rigidbody>()->IsSleeping());
+}
+
 TEST_F(BodiesTest, TimeThatStandsStillMovesNothing) {
   const Ref<SceneObject> crate = SpawnCrate({0, 3, 0});
   Time::SetPaused(true);

@@ -5,15 +5,10 @@
 
 namespace toyshelf {
 
-/// An app whose frames also step physics, where the app's own frame will call it.
+/// An app with a desk and things to drop on it.
 class PhysicsTest : public AppTest {
  protected:
-  void Frames(int count = 1) {
-    for (int i = 0; i < count; ++i) {
-      app->Step(kFrame);
-      Physics::Update();
-    }
-  }
+  void Frames(int count = 1) { Step(count); }
   void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
 
   /// A desk top at y = 0.
