@@ -6,10 +6,10 @@
 namespace toyshelf {
 
 View MainView() {
-  const Ref<Camera> camera = Camera::Main();
-  if (!camera) return {};
-  const SceneObject& object = *camera->object;
-  return {object.Position(), object.Right(), object.Up(), object.Forward()};
+  const Camera* camera = Camera::Main().Get();
+  const SceneObject* object = camera ? camera->object.Get() : nullptr;
+  if (!object) return {};
+  return {object->Position(), object->Right(), object->Up(), object->Forward()};
 }
 
 void AddQuad(Geometry& geometry, Vec3 middle, Vec3 right, Vec3 up, Vec3 normal, Color color) {

@@ -18,5 +18,8 @@ namespace toyshelf {
 [[gnu::weak]] void Material::Describe(Fields& fields) { fields("color", color); }
 
 [[gnu::weak]] Ref<Camera> Camera::Main() { return {}; }
+[[gnu::weak]] void Camera::Describe(Fields&) {}
+[[gnu::weak]] void Camera::OnEnable() {}
+[[gnu::weak]] void Camera::OnDisable() {}
 
 }  // namespace toyshelf
