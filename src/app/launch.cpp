@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/host/desktop_publisher.h"
+
 namespace toyshelf {
 
 std::filesystem::path LaunchOptions::DefaultSaveFolder() {
@@ -44,6 +46,8 @@ void LaunchOptions::AddFlags(CLI::App& cli) {
   cli.add_option("--save", saveFolder, "Folder of save.db")->type_name("DIR");
   cli.add_option("--seed", seed, "Seed of the random numbers, for a run that repeats")
       ->type_name("N");
+  cli.add_option("--publisher", publisherFile, "Settings of the desktop publisher")
+      ->type_name("FILE");
 }
 
 AppSetup LaunchOptions::Setup() const {
@@ -55,6 +59,10 @@ AppSetup LaunchOptions::Setup() const {
       seed != 0
           ? seed
           : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  if (!publisherFile.empty()) {
+    const DesktopPublisherSettings settings = DesktopPublisherSettings::FromFile(publisherFile);
+    setup.publisher = [settings] { return std::make_unique<DesktopPublisher>(settings); };
+  }
   return setup;
 }
 

@@ -18,12 +18,15 @@ struct LaunchOptions {
   std::filesystem::path saveFolder = DefaultSaveFolder();
   uint64_t seed = 0;  ///< 0 takes one from the clock.
   bool isDeveloper = false;
+  /// Settings read over the shipped publisher's; none keeps those.
+  std::filesystem::path publisherFile;
 
   /// The user's data folder for the game.
   static std::filesystem::path DefaultSaveFolder();
 
-  /// Adds --size, --save and --seed to `cli`.
+  /// Adds --size, --save, --seed and --publisher to `cli`.
   void AddFlags(CLI::App& cli);
+  /// Throws `AssetError` for a publisher file that is broken.
   AppSetup Setup() const;
 };
 
