@@ -1,7 +1,7 @@
 #include "services/ab_test_controller.h"
 
-#include "engine/host/store.h"
 #include "engine/host/device.h"
+#include "engine/host/store.h"
 
 namespace toyshelf {
 

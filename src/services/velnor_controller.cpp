@@ -1,8 +1,8 @@
 #include "services/velnor_controller.h"
 
 #include "engine/core/app_local.h"
-#include "engine/host/store.h"
 #include "engine/host/device.h"
+#include "engine/host/store.h"
 #include "services/remote_config.h"
 #include "services/zavu_ads_manager.h"
 

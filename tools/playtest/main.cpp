@@ -1,0 +1,116 @@
+// Plays the real game headless, as a player would, and reports on it in one JSON line.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <set>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/fault.h"
+#include "engine/core/log.h"
+#include "engine/render/graphics.h"
+#include "playtest/session.h"
+#include "playtest/stops.h"
+
+namespace toyshelf::playtest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration duration) {
+  return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+int Tour(Session& session, const std::filesystem::path& shots,
+         const std::vector<std::string>& only) {
+  const std::set<std::string> wanted(only.begin(), only.end());
+  for (const std::string& name : wanted) {
+    if (std::ranges::none_of(Stops(), [&](const Stop& stop) { return stop.name == name; })) {
+      Notify("there is no stop '" + name + "'");
+      return 2;
+    }
+  }
+  int reached = 0;
+  for (const Stop& stop : Stops()) {
+    if (!wanted.empty() && !wanted.contains(stop.name)) continue;
+    stop.reach(session);
+    session.Shot(shots / (stop.name + ".png"));
+    ++reached;
+  }
+  std::puts(Summary(session, nlohmann::json{{"stops", reached}}.dump()).c_str());
+  return Faults::Count() == 0 ? 0 : 1;
+}
+
+int Bench(Session& session) {
+  constexpr int kFrames = 30;
+  nlohmann::ordered_json scenes = nlohmann::ordered_json::object();
+  for (const Stop& stop : Stops()) {
+    stop.reach(session);
+    std::vector<double> updates;
+    std::vector<double> draws;
+    FrameStats stats;
+    for (int i = 0; i < kFrames; ++i) {
+      const Clock::time_point start = Clock::now();
+      session.Step();
+      const Clock::time_point updated = Clock::now();
+      session.Draw();
+      updates.push_back(Milliseconds(updated - start));
+      draws.push_back(Milliseconds(Clock::now() - updated));
+      stats = Graphics::Stats();
+    }
+    scenes[stop.name] = {{"update_ms", Median(updates)},
+                         {"draw_ms", Median(draws)},
+                         {"update_max_ms", std::ranges::max(updates)},
+                         {"triangles", stats.triangles},
+                         {"draw_calls", stats.drawCalls}};
+  }
+  std::puts(Summary(session, nlohmann::json{{"scenes", scenes}}.dump()).c_str());
+  return Faults::Count() == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace toyshelf::playtest
+
+int main(int argc, char** argv) {
+  using namespace toyshelf;
+  using namespace toyshelf::playtest;
+
+  CLI::App cli("Plays the game headless, as a player would.", "toyshelf-playtest");
+  cli.require_subcommand(1);
+  cli.fallthrough();
+  LaunchOptions options;
+  options.AddFlags(cli);
+  options.seed = 1;
+
+  std::filesystem::path shots;
+  std::vector<std::string> only;
+  CLI::App* tour = cli.add_subcommand("tour", "Reach each stop and write DIR/NAME.png");
+  tour->add_option("--shots", shots, "Folder for the pictures")->required()->type_name("DIR");
+  tour->add_option("--only", only, "Only these stops")->delimiter(',')->type_name("A,B,...");
+  CLI::App* bench = cli.add_subcommand("bench", "Time the heaviest moments");
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return cli.exit(help);
+  } catch (const CLI::ParseError& error) {
+    Notify(error.what());
+    return 2;
+  }
+
+  try {
+    Session session(options);
+    if (tour->parsed()) return Tour(session, shots, only);
+    if (bench->parsed()) return Bench(session);
+  } catch (const std::exception& error) {
+    Notify(error.what());
+  }
+  return 1;
+}

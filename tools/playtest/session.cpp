@@ -1,0 +1,68 @@
+#include "playtest/session.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/fault.h"
+#include "engine/host/store.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scenes.h"
+
+namespace toyshelf::playtest {
+namespace {
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+}  // namespace
+
+Session::Session(LaunchOptions options) : options(std::move(options)) {}
+
+Session::~Session() = default;
+
+void Session::Launch(const std::string& scene) {
+  app.reset();
+  app = std::make_unique<App>(options.Setup());
+  app->Open(scene.empty() ? Scenes::NameAt(0) : scene);
+}
+
+void Session::Step(int count) {
+  for (int i = 0; i < count; ++i) {
+    app->Step(kStep);
+    ++frames;
+  }
+}
+
+void Session::Draw() {
+  if (!Graphics::IsOpen()) Graphics::Open(options.size, false, "toyshelf-playtest");
+  Graphics::DrawFrame();
+}
+
+void Session::Shot(const std::filesystem::path& file) {
+  Draw();
+  std::filesystem::create_directories(file.parent_path());
+  if (!Graphics::ReadPixels().SavePng(file))
+    throw std::runtime_error("cannot write " + file.string());
+}
+
+std::string Summary(const Session& session, const std::string& extra) {
+  nlohmann::ordered_json line = {
+      {"faults", Faults::Count()},
+      {"frames", session.Frames()},
+      {"last_completed_level", Store::GetInt("last_completed_level")},
+      {"coins", Store::GetInt("coins_count")},
+      {"objects", Scenes::ObjectCount()},
+      {"rss_mb", static_cast<int>(ResidentMegabytes() + 0.5)},
+  };
+  line.update(nlohmann::ordered_json::parse(extra));
+  return line.dump();
+}
+
+}  // namespace toyshelf::playtest

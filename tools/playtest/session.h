@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/launch.h"
+#include "engine/host/app.h"
+
+namespace toyshelf::playtest {
+
+/// The real game run headless at a fixed step, as fast as it can go. It draws only when a picture
+/// is asked for, and acts only as a player can: by pointer and keys.
+class Session {
+ public:
+  static constexpr float kStep = 1.0f / 60;
+
+  explicit Session(LaunchOptions options);
+  ~Session();
+
+  /// Launches the app on `scene`, or on the first scene; a running one is ended first.
+  void Launch(const std::string& scene = {});
+  void Step(int frames = 1);
+  void Run(float seconds) { Step(static_cast<int>(seconds / kStep + 0.5f)); }
+
+  /// Draws the present frame and waits for it.
+  void Draw();
+  /// Draws the present frame and writes it as a PNG.
+  void Shot(const std::filesystem::path& file);
+
+  int Frames() const { return frames; }
+  const LaunchOptions& Options() const { return options; }
+
+ private:
+  LaunchOptions options;
+  std::unique_ptr<App> app;
+  int frames = 0;
+};
+
+/// The closing line of every verb: `extra` is a JSON object whose fields go after the usual ones.
+std::string Summary(const Session& session, const std::string& extra = "{}");
+
+}  // namespace toyshelf::playtest
