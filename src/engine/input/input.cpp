@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/app_local.h"
+#include "engine/core/time.h"
 #include "engine/input/input_feed.h"
 
 namespace toyshelf {
@@ -38,6 +39,7 @@ struct InputState {
   std::vector<std::pair<KeyCode, bool>> fedKeys;
   std::string fedText;
   bool isDeveloper = false;
+  int lastFrame = -1;
 
   std::map<int, Finger> fingers;
   int nextOrder = 0;
@@ -156,6 +158,8 @@ void InputFeed::SetDeveloperKeys(bool isOn) { state->isDeveloper = isOn; }
 
 void InputFeed::BeginFrame() {
   InputState& s = *state;
+  // A second call in one frame would lose what the first saw.
+  if (std::exchange(s.lastFrame, Time::Frame()) == Time::Frame()) return;
 
   // Fingers lifted last frame are gone; those that went down are now held.
   std::erase_if(s.fingers, [](const auto& entry) { return entry.second.phase == TouchPhase::Ended; });

@@ -19,7 +19,8 @@ struct InputFeed {
   /// Lets `Input::IsDeveloperKeyDown` see keys.
   static void SetDeveloperKeys(bool isOn);
 
-  /// Turns what was fed into this frame's state. The app calls it first in every frame.
+  /// Turns what was fed into this frame's state. The app calls it first in every frame; a second
+  /// call in the same frame does nothing.
   static void BeginFrame();
 };
 
