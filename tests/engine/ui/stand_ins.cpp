@@ -40,7 +40,8 @@ void Mesh::Replace(std::vector<Geometry> newSubMeshes) {
   ++version;
 }
 
-void Camera::Describe(Fields&) {}
+void Camera::Describe(Fields& fields) { fields("isMain", isMain)("fieldOfView", fieldOfView); }
+REGISTER_COMPONENT(Camera);
 void Camera::OnEnable() {}
 void Camera::OnDisable() {}
 
@@ -61,6 +62,7 @@ Ray Camera::ScreenPointToRay(Vec2 point) const {
 
 void Collider::Describe(Fields&) {}
 void BoxCollider::Describe(Fields& fields) { fields("center", center)("size", size); }
+REGISTER_COMPONENT(BoxCollider);
 
 std::optional<Hit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask layers) {
   std::optional<Hit> nearest;
