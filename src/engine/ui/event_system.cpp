@@ -109,14 +109,14 @@ void EventSystem::Update() {
     s.routes = Targets(position);
     s.isPressing = true;
     s.pressPosition = s.lastPosition = position;
-    const PointerEvent event{position, Vec2()};
+    const PointerEvent event{position, Vec2(), position};
     for (const Route& route : std::vector(s.routes)) {
       Tell<PointerHandler>(route.press, [&](PointerHandler& handler) { handler.OnPointerDown(event); });
     }
   }
   if (!s.isPressing) return;
 
-  const PointerEvent event{position, position - s.lastPosition};
+  const PointerEvent event{position, position - s.lastPosition, s.pressPosition};
   s.lastPosition = position;
   const float threshold = std::max(8.0f, Screen::Size().y / 100);
   const bool isFarEnough = glm::length(position - s.pressPosition) >= threshold;

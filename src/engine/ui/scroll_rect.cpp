@@ -80,7 +80,8 @@ void ScrollRect::OnBeginDrag(const PointerEvent& event) {
   isDragging = true;
   StopMovement();
   dragStart = lastPosition = content->AnchoredPosition();
-  pointerStart = event.position;
+  // From where the finger went down, so that the content stays under it.
+  pointerStart = event.pressPosition;
 }
 
 void ScrollRect::OnDrag(const PointerEvent& event) {
