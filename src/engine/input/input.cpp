@@ -113,7 +113,8 @@ void BuildTouches(InputState& s) {
   std::ranges::sort(ordered, {}, [](const auto& entry) { return entry.second->order; });
   for (const auto& [id, finger] : ordered) {
     if (!s.isMultiTouch && !(s.hasPointerFinger && id == s.pointerFinger)) continue;
-    s.touches.push_back({id, finger->phase, finger->position, finger->position - finger->lastPosition});
+    s.touches.push_back(
+        {id, finger->phase, finger->position, finger->position - finger->lastPosition});
   }
 }
 
@@ -162,7 +163,8 @@ void InputFeed::BeginFrame() {
   if (std::exchange(s.lastFrame, Time::Frame()) == Time::Frame()) return;
 
   // Fingers lifted last frame are gone; those that went down are now held.
-  std::erase_if(s.fingers, [](const auto& entry) { return entry.second.phase == TouchPhase::Ended; });
+  std::erase_if(s.fingers,
+                [](const auto& entry) { return entry.second.phase == TouchPhase::Ended; });
   for (auto& [id, finger] : s.fingers) {
     finger.lastPosition = finger.position;
     finger.phase = TouchPhase::Stationary;

@@ -23,7 +23,9 @@ bool Button::IsInteractable() const {
   return isInteractable && IsRunning() && UiSurroundings::Of(*object).isInteractable;
 }
 
-Ref<Graphic> Button::Target() const { return targetGraphic ? targetGraphic : object->Get<Graphic>(); }
+Ref<Graphic> Button::Target() const {
+  return targetGraphic ? targetGraphic : object->Get<Graphic>();
+}
 
 void Button::OnPointerDown(const PointerEvent&) {
   if (!IsInteractable()) return;
@@ -62,7 +64,10 @@ void Button::Release(bool isAnimated) {
     if (graphic) graphic->color = restColor;
     return;
   }
-  tween::Scale(object, restScale, kSpringSeconds).SetEase(Ease::OutElastic).SetUnscaled().SetId(this);
+  tween::Scale(object, restScale, kSpringSeconds)
+      .SetEase(Ease::OutElastic)
+      .SetUnscaled()
+      .SetId(this);
   if (graphic) tween::Tint(graphic, restColor, kUntintSeconds).SetUnscaled().SetId(this);
 }
 

@@ -66,7 +66,8 @@ void Dropdown::Open() {
   // The options hang from the bottom of the drop-down, as wide as it is.
   const Rect screen = own->ScreenRect();
   const float scale = canvas->ScaleFactor();
-  const Vec2 top = (Vec2(screen.min.x, screen.min.y) - cover->Get<UiRect>()->ScreenRect().min) / scale;
+  const Vec2 top =
+      (Vec2(screen.min.x, screen.min.y) - cover->Get<UiRect>()->ScreenRect().min) / scale;
   const Ref<SceneObject> panel = SceneObject::Create("Options", cover);
   const float width = screen.Size().x / scale;
   AddRect(panel, Vec2(0), Vec2(0), Vec2(0, 1), top,
@@ -77,7 +78,8 @@ void Dropdown::Open() {
   for (int index = 0; index < static_cast<int>(options.size()); ++index) {
     const Ref<SceneObject> option = SceneObject::Create(options[index], panel);
     AddRect(option, Vec2(0, 1), Vec2(0, 1), Vec2(0.5f), Vec2(), Vec2(width, optionHeight));
-    option->Add<Image>([&](Image& image) { image.color = index == value ? chosenColor : listColor; });
+    option->Add<Image>(
+        [&](Image& image) { image.color = index == value ? chosenColor : listColor; });
     option->Add<Button>([](Button& button) { button.pressedScale = 1; })
         ->OnClick.Subscribe(this, [this, index] {
           SetValue(index);

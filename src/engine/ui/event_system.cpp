@@ -111,7 +111,8 @@ void EventSystem::Update() {
     s.pressPosition = s.lastPosition = position;
     const PointerEvent event{position, Vec2(), position};
     for (const Route& route : std::vector(s.routes)) {
-      Tell<PointerHandler>(route.press, [&](PointerHandler& handler) { handler.OnPointerDown(event); });
+      Tell<PointerHandler>(route.press,
+                           [&](PointerHandler& handler) { handler.OnPointerDown(event); });
     }
   }
   if (!s.isPressing) return;
@@ -125,7 +126,8 @@ void EventSystem::Update() {
     if (!route.isDragging && isFarEnough) {
       route.isDragging = true;
       if (route.press && route.press != route.drag) {
-        Tell<PointerHandler>(route.press, [&](PointerHandler& handler) { handler.OnPointerUp(event); });
+        Tell<PointerHandler>(route.press,
+                             [&](PointerHandler& handler) { handler.OnPointerUp(event); });
         route.press = {};
       }
       route.isClickable = route.press == route.drag;
@@ -141,7 +143,8 @@ void EventSystem::Update() {
     s.isPressing = false;
     const std::vector<Route> under = Targets(position);
     for (const Route& route : routes) {
-      Tell<PointerHandler>(route.press, [&](PointerHandler& handler) { handler.OnPointerUp(event); });
+      Tell<PointerHandler>(route.press,
+                           [&](PointerHandler& handler) { handler.OnPointerUp(event); });
       const bool isOver = std::ranges::any_of(
           under, [&](const Route& other) { return other.press && other.press == route.press; });
       if (route.press && route.isClickable && isOver) {

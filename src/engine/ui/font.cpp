@@ -106,8 +106,10 @@ Font* Font::Get(bool isBold) {
   const auto path = FindFontFile(name);
   auto face = std::make_unique<Face>();
   if (!path || FT_Init_FreeType(&face->library) != 0) {
-    LogError("No font for text: {} is neither in assets/fonts nor under /usr/share/fonts "
-             "(the package fonts-noto-cjk holds it)", name);
+    LogError(
+        "No font for text: {} is neither in assets/fonts nor under /usr/share/fonts "
+        "(the package fonts-noto-cjk holds it)",
+        name);
     return nullptr;
   }
   // The file holds the font for several languages; the simplified Chinese one is wanted.
@@ -195,12 +197,14 @@ const Font::Glyph& Font::Draw(char32_t code, int pixels, int outlinePixels) {
       const int y0 = static_cast<int>(at->y);
       for (int row = 0; row < height; ++row) {
         const uint8_t* source = bitmap.buffer + row * bitmap.pitch;
-        uint8_t* target = &face->coverage[static_cast<size_t>(y0 + height - 1 - row) * face->size + x0];
+        uint8_t* target =
+            &face->coverage[static_cast<size_t>(y0 + height - 1 - row) * face->size + x0];
         std::copy(source, source + width, target);
       }
       const float scale = 1.0f / static_cast<float>(pixels);
       const float atlas = static_cast<float>(face->size);
-      const Vec2 topLeft(static_cast<float>(bitmapGlyph->left), static_cast<float>(bitmapGlyph->top));
+      const Vec2 topLeft(static_cast<float>(bitmapGlyph->left),
+                         static_cast<float>(bitmapGlyph->top));
       made.box = {Vec2(topLeft.x, topLeft.y - static_cast<float>(height)) * scale,
                   Vec2(topLeft.x + static_cast<float>(width), topLeft.y) * scale};
       made.uv = {*at / atlas, (*at + Vec2(width, height)) / atlas};
@@ -249,8 +253,15 @@ std::u32string DecodeUtf8(std::string_view text) {
   decoded.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
     const auto lead = static_cast<uint8_t>(text[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-    char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    const int length = lead < 0x80         ? 1
+                       : (lead >> 5) == 6  ? 2
+                       : (lead >> 4) == 14 ? 3
+                       : (lead >> 3) == 30 ? 4
+                                           : 0;
+    char32_t code = length == 1   ? lead
+                    : length == 2 ? lead & 0x1F
+                    : length == 3 ? lead & 0x0F
+                                  : lead & 0x07;
     bool isGood = length > 0 && i + length <= text.size();
     for (int k = 1; isGood && k < length; ++k) {
       const auto next = static_cast<uint8_t>(text[i + k]);

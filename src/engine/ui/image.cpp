@@ -105,9 +105,7 @@ void Image::Draw(UiPainter& painter) const {
       if (amount > 0) UiPainter::AddQuad(geometry, Lerp(area, Vec2(0), to), {Vec2(0), to}, color);
       break;
     }
-    case Fill::Radial:
-      AddRadial(geometry, area, amount, color);
-      break;
+    case Fill::Radial: AddRadial(geometry, area, amount, color); break;
   }
   painter.Add(geometry, sprite);
 }

@@ -33,8 +33,8 @@ size_t LastLetterSize(const std::string& text) {
 
 void InputField::Describe(Fields& fields) {
   fields("text", text)("textView", textView)("placeholder", placeholder)(
-      "contentType", contentType)("characterLimit", characterLimit)(
-      "isInteractable", isInteractable);
+      "contentType", contentType)("characterLimit", characterLimit)("isInteractable",
+                                                                    isInteractable);
 }
 
 bool InputField::IsAnyFocused() { return static_cast<bool>(*focused); }

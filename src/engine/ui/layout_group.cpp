@@ -33,8 +33,8 @@ void LayoutGroup::PlaceChild(UiRect& child, Vec2 offset) const {
   const Vec2 pivot = child.Pivot();
   child.SetAnchors(Vec2(0, 1), Vec2(0, 1));
   child.SetSizeDelta(size);
-  child.SetAnchoredPosition({padding.x + offset.x + pivot.x * size.x,
-                             -(padding.w + offset.y + (1 - pivot.y) * size.y)});
+  child.SetAnchoredPosition(
+      {padding.x + offset.x + pivot.x * size.x, -(padding.w + offset.y + (1 - pivot.y) * size.y)});
 }
 
 void LinearLayout::Describe(Fields& fields) {

@@ -7,7 +7,7 @@ namespace toyshelf {
 /// In screen pixels.
 struct PointerEvent {
   Vec2 position;
-  Vec2 delta;  ///< Since the last frame.
+  Vec2 delta;          ///< Since the last frame.
   Vec2 pressPosition;  ///< Where the press began.
 };
 

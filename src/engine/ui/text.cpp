@@ -58,8 +58,17 @@ const Text::Cache& Text::Laid() const {
   const Ref<UiRect> rect = object->Get<UiRect>();
   const Rect area = rect ? rect->LocalRect() : Rect{};
   if (cache && cache->Matches(*this, area)) return *cache;
-  auto made = std::make_shared<Cache>(Cache{text, fontSize, minFontSize, maxFontSize, isAutoSize,
-                                            isWrapping, lineSpacing, isBold, alignment, area, {}});
+  auto made = std::make_shared<Cache>(Cache{text,
+                                            fontSize,
+                                            minFontSize,
+                                            maxFontSize,
+                                            isAutoSize,
+                                            isWrapping,
+                                            lineSpacing,
+                                            isBold,
+                                            alignment,
+                                            area,
+                                            {}});
   Font* font = Font::Get(isBold);
   if (font) {
     const std::u32string letters = DecodeUtf8(text);
@@ -128,7 +137,8 @@ void Text::Build(Geometry& geometry, int pixels) const {
   const float size = layout.fontSize;
   const int outline =
       style && style->outlineWidth > 0
-          ? std::max(1, static_cast<int>(std::lround(style->outlineWidth * static_cast<float>(pixels))))
+          ? std::max(
+                1, static_cast<int>(std::lround(style->outlineWidth * static_cast<float>(pixels))))
           : 0;
   const auto pass = [&](int outlinePixels, Vec2 offset, Color tint) {
     if (tint.a <= 0) return;
@@ -136,15 +146,16 @@ void Text::Build(Geometry& geometry, int pixels) const {
       const Font::Glyph& glyph = font->Draw(letter.code, pixels, outlinePixels);
       if (glyph.isBlank) continue;
       const Vec2 at = letter.pen + offset;
-      UiPainter::AddQuad(geometry, {at + glyph.box.min * size, at + glyph.box.max * size},
-                         glyph.uv, tint);
+      UiPainter::AddQuad(geometry, {at + glyph.box.min * size, at + glyph.box.max * size}, glyph.uv,
+                         tint);
     }
   };
   const Color fill = color;
   if (style) {
     pass(outline, style->shadowOffset * size,
          style->shadowColor.WithAlpha(style->shadowColor.a * fill.a));
-    pass(outline, Vec2(), style->outlineColor.WithAlpha(outline > 0 ? style->outlineColor.a * fill.a : 0));
+    pass(outline, Vec2(),
+         style->outlineColor.WithAlpha(outline > 0 ? style->outlineColor.a * fill.a : 0));
   }
   pass(0, Vec2(), fill);
 }
@@ -153,8 +164,9 @@ void Text::Draw(UiPainter& painter) const {
   Font* font = Font::Get(isBold);
   if (!font) return;
   // Drawn at the pixels it covers, so that it is crisp at any scale of the canvas.
-  const int pixels = std::clamp(static_cast<int>(std::lround(AppliedFontSize() * painter.pixelsPerUnit)),
-                                kSmallestPixels, kLargestPixels);
+  const int pixels =
+      std::clamp(static_cast<int>(std::lround(AppliedFontSize() * painter.pixelsPerUnit)),
+                 kSmallestPixels, kLargestPixels);
   Geometry geometry;
   const int generation = font->Generation();
   Build(geometry, pixels);

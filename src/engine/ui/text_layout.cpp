@@ -85,12 +85,12 @@ void TextLayout::Align(Font& font, Rect area, toyshelf::Align align) {
     widths[letter.line] = std::max(widths[letter.line], letter.pen.x + letter.advance);
   }
   // The line's own height is split evenly above and below its letters.
-  const float ascent =
-      (lineHeight + (font.Ascender() + font.Descender()) * fontSize) / 2;
+  const float ascent = (lineHeight + (font.Ascender() + font.Descender()) * fontSize) / 2;
   const float top = area.max.y - (area.Size().y - size.y) * (1 - fractions.y);
   for (Letter& letter : letters) {
     const float left = area.min.x + (area.Size().x - widths[letter.line]) * fractions.x;
-    letter.pen = Vec2(left + letter.pen.x, top - ascent - lineHeight * static_cast<float>(letter.line));
+    letter.pen =
+        Vec2(left + letter.pen.x, top - ascent - lineHeight * static_cast<float>(letter.line));
   }
 }
 

@@ -101,8 +101,8 @@ Rect UiRect::ScreenRect() const {
   const Rect local = LocalRect();
   const Mat4& matrix = object->Matrix();
   Rect screen{Vec2(1e30f), Vec2(-1e30f)};
-  for (const Vec2& corner : {local.min, local.max, Vec2(local.min.x, local.max.y),
-                            Vec2(local.max.x, local.min.y)}) {
+  for (const Vec2& corner :
+       {local.min, local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
     const Vec2 at(TransformPoint(matrix, Vec3(corner, 0)));
     screen.min = glm::min(screen.min, at);
     screen.max = glm::max(screen.max, at);

@@ -54,8 +54,9 @@ TEST_F(CanvasTest, ChildrenDrawOverParentsFadedByTheirGroups) {
   EXPECT_EQ(Drawn().vertices.size(), 4u);
   canvas->Find("Panel")->SetActive(false);
   canvas->Get<Canvas>()->SetEnabled(false);
-  EXPECT_THAT(OverlaySource::Shown(),
-              testing::Not(testing::Contains(static_cast<OverlaySource*>(canvas->Get<Canvas>().Get()))));
+  EXPECT_THAT(
+      OverlaySource::Shown(),
+      testing::Not(testing::Contains(static_cast<OverlaySource*>(canvas->Get<Canvas>().Get()))));
 }
 
 TEST_F(CanvasTest, ImagesSliceFillAndKeepTheirShape) {

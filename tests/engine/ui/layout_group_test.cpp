@@ -41,7 +41,8 @@ TEST_F(LayoutGroupTest, GroupsLineUpTheirChildren) {
   } cases[] = {
       {"HorizontalLayout: {spacing: 10, padding: [5, 0, 0, 5]}", {{5, 75}, {55, 75}, {105, 75}}},
       {"HorizontalLayout: {spacing: 10, childAlignment: Center}", {{30, 40}, {80, 40}, {130, 40}}},
-      {"VerticalLayout: {spacing: 5, childAlignment: BottomRight}", {{160, 50}, {160, 25}, {160, 0}}},
+      {"VerticalLayout: {spacing: 5, childAlignment: BottomRight}",
+       {{160, 50}, {160, 25}, {160, 0}}},
       {"GridLayout: {cellSize: [80, 30], cellSpacing: [10, 10]}", {{0, 70}, {90, 70}, {0, 30}}},
       {"GridLayout: {cellSize: [50, 30], columns: 1}", {{0, 70}, {0, 40}, {0, 10}}},
   };
@@ -61,7 +62,8 @@ children:
     HorizontalLayout: {spacing: 4, padding: [1, 2, 3, 4]}
     ContentSizeFitter: {fitsWidth: true, fitsHeight: true}
 )");
-  for (int i = 0; i < 2; ++i) Spawn("name: Child\nUiRect: {sizeDelta: [40, 20]}", canvas->Find("Bar"));
+  for (int i = 0; i < 2; ++i)
+    Spawn("name: Child\nUiRect: {sizeDelta: [40, 20]}", canvas->Find("Bar"));
   canvas->Get<Canvas>()->Refresh();
   EXPECT_EQ(canvas->Find("Bar")->Get<UiRect>()->Size(), Vec2(88, 26));
 }

@@ -87,7 +87,8 @@ std::optional<Hit> Physics::Raycast(const Ray& ray, float maxDistance, LayerMask
       leave = std::min(leave, t1);
     }
     if (enter > leave) continue;
-    const float distance = glm::length(box->object->ToWorld(origin + direction * enter) - ray.origin);
+    const float distance =
+        glm::length(box->object->ToWorld(origin + direction * enter) - ray.origin);
     if (distance > maxDistance || (nearest && nearest->distance <= distance)) continue;
     nearest = Hit{box, ray.At(distance), -ray.direction, distance};
   }
