@@ -40,6 +40,7 @@ struct InputState {
   std::string fedText;
   bool isDeveloper = false;
   int lastFrame = -1;
+  int frames = 0;
 
   std::map<int, Finger> fingers;
   int nextOrder = 0;
@@ -161,6 +162,7 @@ void InputFeed::BeginFrame() {
   InputState& s = *state;
   // A second call in one frame would lose what the first saw.
   if (std::exchange(s.lastFrame, Time::Frame()) == Time::Frame()) return;
+  ++s.frames;
 
   // Fingers lifted last frame are gone; those that went down are now held.
   std::erase_if(s.fingers,
@@ -204,6 +206,8 @@ void InputFeed::BeginFrame() {
   }
   s.typed = std::exchange(s.fedText, {});
 }
+
+int InputFeed::Frames() { return state->frames; }
 
 bool Input::IsPointerDown() { return state->isPointerDown; }
 bool Input::IsPointerHeld() { return state->hasPointerFinger; }

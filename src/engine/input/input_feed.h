@@ -22,6 +22,8 @@ struct InputFeed {
   /// Turns what was fed into this frame's state. The app calls it first in every frame; a second
   /// call in the same frame does nothing.
   static void BeginFrame();
+  /// How many frames `BeginFrame` has begun, so that those who act once a frame on them can tell.
+  static int Frames();
 };
 
 }  // namespace toyshelf

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/app_local.h"
-#include "engine/core/time.h"
 #include "engine/host/device.h"
 #include "engine/input/input.h"
+#include "engine/input/input_feed.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -96,8 +96,10 @@ void EventSystem::OnCreate() { state->systems.push_back(this); }
 
 void EventSystem::Update() {
   PointerState& s = *state;
-  // Twice in a frame would press twice.
-  if (std::exchange(s.lastFrame, Time::Frame()) == Time::Frame() || !IsWorking()) return;
+  // Twice on one frame's input would press twice.
+  if (std::exchange(s.lastFrame, InputFeed::Frames()) == InputFeed::Frames() || !IsWorking()) {
+    return;
+  }
   const Vec2 position = Input::PointerPosition();
   if (s.isPressing && !Input::IsPointerHeld() && !Input::IsPointerUp()) {
     // The press ended while no one was listening.

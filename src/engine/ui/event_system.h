@@ -15,7 +15,7 @@ namespace toyshelf {
 class EventSystem final : public Component {
  public:
   /// For the app: dispatches this frame's pointer, after physics and before `OnUpdate`. A second
-  /// call in the same frame does nothing.
+  /// call on the same frame's input does nothing.
   static void Update();
   /// What the UI pressed this frame or holds pressed; absent when it pressed nothing of the UI.
   static Ref<SceneObject> Pressed();

@@ -130,7 +130,7 @@ Vec2 Text::PreferredSize(float width) const {
   return TextLayout::Make(*font, DecodeUtf8(text), fontSize, lineSpacing, width).size;
 }
 
-void Text::Build(Geometry& geometry, int pixels) const {
+void Text::Build(Geometry& geometry, int pixels, const UiPainter* painter) const {
   Font* font = Font::Get(isBold);
   const TextLayout& layout = Laid().layout;
   if (!font || layout.letters.empty()) return;
@@ -145,7 +145,8 @@ void Text::Build(Geometry& geometry, int pixels) const {
     for (const TextLayout::Letter& letter : layout.letters) {
       const Font::Glyph& glyph = font->Draw(letter.code, pixels, outlinePixels);
       if (glyph.isBlank) continue;
-      const Vec2 at = letter.pen + offset;
+      // On the screen, letters start on whole pixels, which keeps them as sharp as drawn.
+      const Vec2 at = (painter ? painter->SnapToPixel(letter.pen) : letter.pen) + offset;
       UiPainter::AddQuad(geometry, {at + glyph.box.min * size, at + glyph.box.max * size}, glyph.uv,
                          tint);
     }
@@ -169,11 +170,11 @@ void Text::Draw(UiPainter& painter) const {
                  kSmallestPixels, kLargestPixels);
   Geometry geometry;
   const int generation = font->Generation();
-  Build(geometry, pixels);
+  Build(geometry, pixels, &painter);
   if (font->Generation() != generation) {
     // The atlas filled and began anew, which leaves the first letters pointing at nothing.
     geometry = {};
-    Build(geometry, pixels);
+    Build(geometry, pixels, &painter);
   }
   painter.Add(geometry, font->CoverageAtlas(), true);
 }
@@ -191,10 +192,10 @@ void Text::Gather(std::vector<DrawItem>& items) const {
   if (layoutCount != meshLayout || key != meshKey) {
     Geometry geometry;
     const int generation = font->Generation();
-    Build(geometry, kWorldPixels);
+    Build(geometry, kWorldPixels, nullptr);
     if (font->Generation() != generation) {
       geometry = {};
-      Build(geometry, kWorldPixels);
+      Build(geometry, kWorldPixels, nullptr);
     }
     if (!mesh) {
       mesh = std::make_shared<Mesh>(std::vector<Geometry>{std::move(geometry)});

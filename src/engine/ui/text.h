@@ -72,8 +72,9 @@ class Text final : public Graphic, public Drawable {
 
   /// The layout for the present fields and rect, made again only when they change.
   const Cache& Laid() const;
-  /// The letters' triangles with their picture's boxes, for so many pixels to the em.
-  void Build(Geometry& geometry, int pixels) const;
+  /// The letters' triangles with their picture's boxes, for so many pixels to the em; on the
+  /// screen when a painter is given.
+  void Build(Geometry& geometry, int pixels, const UiPainter* painter) const;
 
   mutable std::shared_ptr<Cache> cache;
   mutable std::shared_ptr<Mesh> mesh;

@@ -21,6 +21,12 @@ void UiPainter::Add(const Geometry& geometry, const Sprite& texture, bool isCove
   items.back().geometry.Append(geometry, matrix, kWhite.WithAlpha(alpha));
 }
 
+Vec2 UiPainter::SnapToPixel(Vec2 point) const {
+  const Vec3 screen = TransformPoint(matrix, Vec3(point, 0));
+  const Vec3 snapped(glm::round(Vec2(screen)), screen.z);
+  return Vec2(TransformPoint(glm::inverse(matrix), snapped));
+}
+
 void UiPainter::AddQuad(Geometry& geometry, Rect corners, Rect uv, Color color) {
   const auto first = static_cast<uint32_t>(geometry.vertices.size());
   const auto vertex = [&](float x, float y, float u, float v) {

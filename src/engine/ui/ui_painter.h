@@ -18,6 +18,8 @@ class UiPainter {
   void SetPlace(const Mat4& matrix, float alpha, std::optional<Rect> clip);
 
   void Add(const Geometry& geometry, const Sprite& texture = nullptr, bool isCoverage = false);
+  /// The point of the graphic's space nearest to `point` that falls on a whole screen pixel.
+  Vec2 SnapToPixel(Vec2 point) const;
   /// One quad: corners bottom left and top right, with the picture's uv across them.
   static void AddQuad(Geometry& geometry, Rect corners, Rect uv, Color color);
 

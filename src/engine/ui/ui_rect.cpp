@@ -11,7 +11,11 @@ void UiRect::Describe(Fields& fields) {
       "anchoredPosition", anchoredPosition)("sizeDelta", sizeDelta);
 }
 
-void UiRect::OnCreate() { Place(); }
+void UiRect::OnCreate() {
+  // Text in the world keeps the place it was given.
+  if (!ParentRect() && !object->Get<Canvas>()) anchoredPosition = Vec2(object->LocalPosition());
+  Place();
+}
 
 UiRect* UiRect::ParentRect() const {
   const Ref<SceneObject> parent = object->Parent();

@@ -8,8 +8,14 @@ namespace {
 
 class InputTest : public AppTest {
  protected:
+  InputTest() {
+    const int before = InputFeed::Frames();
+    Step();
+    isInputInStep = InputFeed::Frames() != before;
+  }
+
   void Frame() {
-    InputFeed::BeginFrame();
+    if (!isInputInStep) InputFeed::BeginFrame();
     Step();
   }
 
@@ -18,6 +24,9 @@ class InputTest : public AppTest {
     for (const Touch& touch : Input::Touches()) phases.push_back(touch.phase);
     return phases;
   }
+
+  /// Whether the app's frame takes in the input by itself.
+  bool isInputInStep = false;
 
   static float Spread() {
     const auto& touches = Input::Touches();
@@ -162,7 +171,7 @@ TEST_F(InputTest, ANewAppStartsWithNothingHeld) {
   InputFeed::Key(KeyCode::Space, true);
   Frame();
   Relaunch();
-  Frame();
+  InputFeed::BeginFrame();
   EXPECT_FALSE(Input::IsPointerHeld());
   EXPECT_FALSE(Input::IsKeyHeld(KeyCode::Space));
 }

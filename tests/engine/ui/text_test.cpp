@@ -138,6 +138,10 @@ TEST_F(TextTest, LettersAreDrawnAtTheirSizeOnScreenWithOutlineAndShadowBeneath) 
   const float screenWidth = quads.vertices[2].position.x - quads.vertices[0].position.x;
   const float atlasWidth = (quads.vertices[2].uv.x - quads.vertices[0].uv.x) * atlas.x;
   EXPECT_NEAR(screenWidth, atlasWidth, 0.01f);
+  for (const Vertex& corner : quads.vertices) {
+    EXPECT_NEAR(corner.position.x, std::round(corner.position.x), 0.05f);
+    EXPECT_NEAR(corner.position.y, std::round(corner.position.y), 0.05f);
+  }
 
   label->style = style;
   std::vector<OverlayItem> styled;
@@ -157,6 +161,7 @@ TEST_F(TextTest, TextOutsideACanvasStandsInTheWorld) {
   const Ref<SceneObject> sign = Spawn(R"(
 name: Sign
 position: [1, 2, 3]
+UiRect: {sizeDelta: [100, 20]}
 Text: {text: "拼搭", fontSize: 10}
 )");
   const auto& shown = Drawable::Shown();
@@ -174,6 +179,7 @@ Text: {text: "拼搭", fontSize: 10}
   const Bounds bounds = items[0].mesh->SubMeshes()[0].Measure().Transformed(items[0].matrix);
   EXPECT_NEAR(bounds.Size().x, 2, 0.3f);
   EXPECT_NEAR(bounds.Center().x, 1, 0.1f);
+  EXPECT_NEAR(bounds.Center().y, 2, 0.2f);
 
   // Under a canvas the same text is UI instead.
   sign->SetParent(canvas);

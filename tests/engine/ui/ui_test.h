@@ -13,13 +13,20 @@ namespace toyshelf {
 /// A test with a screen of 540 by 960 pixels, an event system, and a finger to press it with.
 class UiTest : public AppTest {
  protected:
-  UiTest() { Spawn("name: Events\nEventSystem: {}"); }
+  UiTest() {
+    Spawn("name: Events\nEventSystem: {}");
+    const int before = InputFeed::Frames();
+    Step();
+    isInputInStep = InputFeed::Frames() != before;
+  }
 
   /// One frame as the app runs it: input, pointer events, then the rest.
   void Frame(int count = 1) {
     for (int i = 0; i < count; ++i) {
-      InputFeed::BeginFrame();
-      EventSystem::Update();
+      if (!isInputInStep) {
+        InputFeed::BeginFrame();
+        EventSystem::Update();
+      }
       Step();
     }
   }
@@ -39,6 +46,9 @@ class UiTest : public AppTest {
     Press(at);
     Release(at);
   }
+
+  /// Whether the app's frame takes in the input and hands out the pointer by itself.
+  bool isInputInStep = false;
 };
 
 /// Writes down what the pointer tells its object.
