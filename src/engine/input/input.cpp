@@ -113,7 +113,8 @@ void BuildTouches(InputState& s) {
   for (const auto& [id, finger] : s.fingers) ordered.emplace_back(id, &finger);
   std::ranges::sort(ordered, {}, [](const auto& entry) { return entry.second->order; });
   for (const auto& [id, finger] : ordered) {
-    if (!s.isMultiTouch && !(s.hasPointerFinger && id == s.pointerFinger)) continue;
+    const bool isPointer = s.hasPointerFinger && id == s.pointerFinger;
+    if (!s.isMultiTouch && !isPointer && !finger->isSynthetic) continue;
     s.touches.push_back(
         {id, finger->phase, finger->position, finger->position - finger->lastPosition});
   }

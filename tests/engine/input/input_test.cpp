@@ -106,6 +106,12 @@ TEST_F(InputTest, MultiTouchOffHidesFurtherFingers) {
 
   Input::SetMultiTouchEnabled(true);
   EXPECT_EQ(Input::Touches().size(), 2u);
+
+  // The wheel still pinches.
+  Input::SetMultiTouchEnabled(false);
+  InputFeed::Wheel(1);
+  Frame();
+  EXPECT_EQ(Input::Touches().size(), 3u);
 }
 
 TEST_F(InputTest, TheWheelPinchesAboutThePointerWithoutPressing) {
