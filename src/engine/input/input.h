@@ -29,7 +29,8 @@ struct Input {
   static Vec2 PointerPosition();
 
   static const std::vector<Touch>& Touches();
-  /// While it is off, further fingers are not seen.
+  /// While it is off, further fingers are not seen. The wheel's pinch is no stray finger, and
+  /// shows all the same.
   static void SetMultiTouchEnabled(bool isEnabled);
 
   static bool IsKeyDown(KeyCode key);  ///< Went down this frame.

@@ -19,8 +19,11 @@ struct InputFeed {
   /// Lets `Input::IsDeveloperKeyDown` see keys.
   static void SetDeveloperKeys(bool isOn);
 
-  /// Turns what was fed into this frame's state. The app calls it first in every frame.
+  /// Turns what was fed into this frame's state. The app calls it first in every frame; a second
+  /// call in the same frame does nothing.
   static void BeginFrame();
+  /// How many frames `BeginFrame` has begun, so that those who act once a frame on them can tell.
+  static int Frames();
 };
 
 }  // namespace toyshelf

@@ -7,7 +7,8 @@ namespace toyshelf {
 /// In screen pixels.
 struct PointerEvent {
   Vec2 position;
-  Vec2 delta;
+  Vec2 delta;          ///< Since the last frame.
+  Vec2 pressPosition;  ///< Where the press began.
 };
 
 /// For a component that hears of presses on the graphics or colliders on or beneath its object.

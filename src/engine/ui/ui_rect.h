@@ -6,7 +6,8 @@ namespace toyshelf {
 
 /// Gives its object a rectangle, in canvas units, that hangs by anchors on its parent's. It keeps
 /// the object's local position and the anchored position in step, whichever of them is set. On a
-/// screen canvas, world positions are screen pixels.
+/// screen canvas, world positions are screen pixels. A rect with no rect above it hangs on a
+/// rectangle of no size at its parent's origin, as text in the world does.
 class UiRect final : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -15,16 +16,47 @@ class UiRect final : public Component {
   Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(Vec2 value);
   /// How much larger it is than the span of its anchors: its size, when they coincide.
-  Vec2 SizeDelta() const;
+  Vec2 SizeDelta() const { return sizeDelta; }
   void SetSizeDelta(Vec2 value);
   /// Fractions of the parent's rectangle.
   void SetAnchors(Vec2 min, Vec2 max);
+  Vec2 AnchorMin() const { return anchorMin; }
+  Vec2 AnchorMax() const { return anchorMax; }
+  /// The point of the rectangle that it turns and scales about, as fractions of its size.
+  Vec2 Pivot() const { return pivot; }
+  void SetPivot(Vec2 value);
+  /// Sets the size delta that gives this size under the present anchors.
+  void SetSize(Vec2 size);
 
   Vec2 Size() const;
   /// In the object's own space, whose origin is the pivot.
   Rect LocalRect() const;
   /// The pixels that it covers.
   Rect ScreenRect() const;
+  /// Whether a screen point falls within it, as turned and scaled.
+  bool Contains(Vec2 screenPoint) const;
+
+  /// Puts the object where its anchors and anchored position say. Canvases do it for all their
+  /// rects each frame; call it after changing a parent to see the result at once.
+  void Place();
+
+ private:
+  void OnCreate() override;
+
+  UiRect* ParentRect() const;
+  /// Where in the parent's space the anchored position counts from.
+  Vec2 AnchorOrigin() const;
+  /// Takes up a local position that someone else has set since the last `Place`.
+  void Adopt() const;
+
+  Vec2 anchorMin{0.5f};
+  Vec2 anchorMax{0.5f};
+  Vec2 pivot{0.5f};
+  mutable Vec2 anchoredPosition;
+  Vec2 sizeDelta{100};
+  mutable Vec2 placedOrigin;
+  mutable Vec2 placedAt;
+  bool isPlaced = false;
 };
 
 }  // namespace toyshelf
