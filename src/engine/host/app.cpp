@@ -11,9 +11,11 @@
 #include "engine/host/device.h"
 #include "engine/host/publisher.h"
 #include "engine/host/store.h"
+#include "engine/input/input_feed.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/event_system.h"
 
 namespace toyshelf {
 namespace {
@@ -29,6 +31,7 @@ App::App(AppSetup setup) : startHooks(std::move(setup.startHooks)) {
   Screen::SetSize(setup.screenSize);
   Store::Open(setup.saveFolder);
   Device::SetDeveloperMode(setup.isDeveloper);
+  InputFeed::SetDeveloperKeys(setup.isDeveloper);
   if (setup.publisher) Publisher::Install(setup.publisher());
   AssetFiles::SetFolders(std::move(setup.assetFolders));
   Random::Shared() = Random(setup.seed);
@@ -48,10 +51,12 @@ void App::Open(const std::string& scene) {
 
 void App::Step(float seconds) {
   World& world = World::Current();
+  InputFeed::BeginFrame();
   Time::Advance(std::min(seconds, kLongestFrame));
 
   world.Start();
   Physics::Update();
+  EventSystem::Update();
   world.Update();
   world.ResumeRoutines();
   tween::Update();
