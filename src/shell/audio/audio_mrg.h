@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/app_local.h"
+#include "engine/scene/component.h"
+#include "shell/audio/audio_source_pool.h"
+
+namespace toyshelf {
+
+/// Plays the game's sounds by resource path and keeps the music going. The saved sound switch
+/// silences everything at once.
+class AudioMrg final : public Component {
+ public:
+  /// The newest one made; absent before.
+  static Ref<AudioMrg> Instance() { return *instance; }
+
+  void PlaySound(std::string_view path, bool loop = false);
+  /// Stops every source in the scenes that is playing that sound, pooled or not.
+  void StopSound(std::string_view path);
+  bool IsPlaying(std::string_view path) const;
+  void PlayButtonClick();
+
+  static bool IsSoundActive() { return *isSoundActive; }
+  static bool IsVibrateActive() { return *isVibrateActive; }
+  /// Switches every sound on or off, and saves the choice.
+  static void ToggleSound(bool soundOn);
+  /// Saves whether the phone may vibrate.
+  static void ToggleVibrate(bool vibrateOn);
+
+  static constexpr const char* isSoundActive_ = "isSoundActive";
+  static constexpr const char* isVibrateActive_ = "isVibrateActive";
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  static void ApplySoundState();
+  static std::shared_ptr<AudioClip> Clip(std::string_view path);
+
+  std::optional<AudioSourcePool> audioSourcePool;
+
+  static inline AppLocal<Ref<AudioMrg>> instance;
+  static inline AppLocal<bool> isSoundActive{true};
+  static inline AppLocal<bool> isVibrateActive{true};
+};
+
+}  // namespace toyshelf

@@ -1,0 +1,83 @@
+#include "shell/haptics/haptic_controller.h"
+
+#include "shell/haptics/haptics_manager.h"
+
+namespace toyshelf {
+
+REGISTER_COMPONENT(HapticController);
+
+void HapticController::Describe(Fields& fields) {
+  fields("connectDetailsHapticType", connectDetailsHapticType);
+  fields("connectChunkHapticType", connectChunkHapticType)("cutHapticType", cutHapticType);
+  fields("tapHapticType", tapHapticType)("wrongHapticType", wrongHapticType);
+  fields("openBoxHapticType", openBoxHapticType)("rankUpHapticType", rankUpHapticType);
+  fields("chestOpenHapticType", chestOpenHapticType);
+  fields("openPacketHapticType", openPacketHapticType)("unstickHapticType", unstickHapticType);
+  fields("coinCollectedHapticType", coinCollectedHapticType);
+  fields("timeBetweenCutHaptic", timeBetweenCutHaptic);
+  fields("percentForPacketHaptic", percentForPacketHaptic);
+  fields("percentForUnstickHaptic", percentForUnstickHaptic);
+}
+
+void HapticController::OnCreate() {
+  // The first step of a drag pulses at once.
+  lastPacketPercent = -percentForPacketHaptic;
+  lastStickerPercent = -percentForUnstickHaptic;
+}
+
+void HapticController::OnDestroy() { HapticsManager::StopHapticLoop(cutBoxHapticId); }
+
+void HapticController::ObjectPart_OnPartCollected(Vec3) {
+  HapticsManager::Haptic(connectDetailsHapticType);
+}
+
+void HapticController::BaseVarnockLevelMechanics_OnChunkConnected() {
+  HapticsManager::Haptic(connectChunkHapticType);
+}
+
+void HapticController::BaseController_OnTap() { HapticsManager::Haptic(tapHapticType); }
+
+void HapticController::BaseController_OnPartRelease() { HapticsManager::Haptic(tapHapticType); }
+
+void HapticController::BoxForParts_OnWrong() { HapticsManager::Haptic(wrongHapticType); }
+
+void HapticController::RandomPartsBox_OnStartOpen() { HapticsManager::Haptic(openBoxHapticType); }
+
+void HapticController::RankUi_OnRankUp() { HapticsManager::Haptic(rankUpHapticType); }
+
+void HapticController::ChestController_OnChestOpen(int) {
+  HapticsManager::Haptic(chestOpenHapticType);
+}
+
+void HapticController::WindowManager_OnCoinCollected() {
+  HapticsManager::Haptic(coinCollectedHapticType);
+}
+
+void HapticController::BoxOpenModule_OnCutStarted() {
+  HapticsManager::HapticLoop(cutHapticType, timeBetweenCutHaptic, cutBoxHapticId);
+}
+
+void HapticController::BoxOpenModule_OnCutEnded() {
+  HapticsManager::StopHapticLoop(cutBoxHapticId);
+}
+
+void HapticController::Packet_OnDragOpen(float percentValue) {
+  // One step per event, however far the packet moved since the last.
+  if (percentValue < lastPacketPercent + percentForPacketHaptic) return;
+  HapticsManager::Haptic(openPacketHapticType);
+  lastPacketPercent += percentForPacketHaptic;
+}
+
+void HapticController::Packet_OnOpenEnded() { lastPacketPercent = -percentForPacketHaptic; }
+
+void HapticController::Sticker_OnDragUnstick(float percentValue) {
+  if (std::abs(percentValue - lastStickerPercent) < percentForUnstickHaptic) return;
+  HapticsManager::Haptic(unstickHapticType);
+  lastStickerPercent = percentValue;
+}
+
+void HapticController::Sticker_OnUnstickEnded(int) {
+  lastStickerPercent = -percentForUnstickHaptic;
+}
+
+}  // namespace toyshelf

@@ -1,0 +1,7 @@
+#include "shell/input/tap_controller.h"
+
+namespace toyshelf {
+
+REGISTER_COMPONENT(TapController);
+
+}  // namespace toyshelf
