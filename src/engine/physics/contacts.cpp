@@ -14,7 +14,7 @@ constexpr float kTouching = 0.005f;
 }  // namespace
 
 void Space::GatherContacts() {
-  std::vector<Touch> now;
+  std::vector<ContactPair> now;
   for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
     const btPersistentManifold& manifold = *dispatcher->getManifoldByIndexInternal(i);
     for (int p = 0; p < manifold.getNumContacts(); ++p) {
@@ -31,19 +31,19 @@ void Space::GatherContacts() {
   std::sort(now.begin(), now.end());
   now.erase(std::unique(now.begin(), now.end()), now.end());
 
-  std::vector<Touch> begun, ended;
+  std::vector<ContactPair> begun, ended;
   std::set_difference(now.begin(), now.end(), touching.begin(), touching.end(),
                       std::back_inserter(begun));
   std::set_difference(touching.begin(), touching.end(), now.begin(), now.end(),
                       std::back_inserter(ended));
-  for (Touch& touch : ended) changes.emplace_back(std::move(touch), false);
-  for (Touch& touch : begun) changes.emplace_back(std::move(touch), true);
+  for (ContactPair& touch : ended) changes.emplace_back(std::move(touch), false);
+  for (ContactPair& touch : begun) changes.emplace_back(std::move(touch), true);
   touching = std::move(now);
 }
 
 void Space::RaiseContactEvents() {
   // Handlers may destroy what they hear of, or make and move more.
-  const std::vector<std::pair<Touch, bool>> raised = std::exchange(changes, {});
+  const std::vector<std::pair<ContactPair, bool>> raised = std::exchange(changes, {});
   for (const auto& [touch, isBegun] : raised) {
     const std::pair<Ref<Collider>, Ref<Collider>> sides[] = {{touch.first, touch.second},
                                                              {touch.second, touch.first}};

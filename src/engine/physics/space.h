@@ -113,17 +113,19 @@ struct JointState {
 };
 
 /// Two colliders that touch, the older first.
-struct Touch {
+struct ContactPair {
   Ref<Collider> first;
   Ref<Collider> second;
   Vec3 point;
   bool isTrigger = false;
 
-  friend bool operator<(const Touch& a, const Touch& b) {
+  friend bool operator<(const ContactPair& a, const ContactPair& b) {
     return std::pair<AnyRef, AnyRef>(a.first, a.second) <
            std::pair<AnyRef, AnyRef>(b.first, b.second);
   }
-  friend bool operator==(const Touch& a, const Touch& b) { return !(a < b) && !(b < a); }
+  friend bool operator==(const ContactPair& a, const ContactPair& b) {
+    return !(a < b) && !(b < a);
+  }
 };
 
 /// The physical world of the running app: Bullet's world and the state of every running
@@ -190,9 +192,9 @@ class Space {
   std::vector<std::unique_ptr<JointState>> joints;
   std::set<std::pair<AnyRef, AnyRef>> ignored;
   /// As of the last step, in order.
-  std::vector<Touch> touching;
+  std::vector<ContactPair> touching;
   /// Touches begun (true) and ended (false) since the events were last raised.
-  std::vector<std::pair<Touch, bool>> changes;
+  std::vector<std::pair<ContactPair, bool>> changes;
   /// Grows whenever a rigidbody comes or goes, so colliders look for theirs again.
   int bodySerial = 0;
   double unsimulated = 0;
