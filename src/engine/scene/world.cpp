@@ -69,6 +69,8 @@ void World::EndFrame() {
   }
   doomed.clear();
   ServeRequests();
+  // A routine's frame may still use its component as it ends, so it goes first.
+  std::erase_if(routines, [](const auto& running) { return !running->owner; });
   remains.clear();
 }
 

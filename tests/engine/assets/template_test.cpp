@@ -107,6 +107,7 @@ TEST_F(TemplateTest, SavesWhatLoadsAsACopy) {
   const Ref<SceneObject> original = Spawn(R"(
 name: Saved
 angles: [0, 90, 0]
+layer: pieces
 TemplateProbe: {label: "a: b", colour: "#ff000080", target: Child, prefab: core/button}
 children:
   - {name: Child, active: false, scale: 2, TemplateProbe: {enabled: false, targets: [..]}}
@@ -123,6 +124,7 @@ children:
   EXPECT_FALSE(probe->target->IsEnabled());
   EXPECT_EQ(probe->target->targets.at(0), copy);
   EXPECT_THAT(copy->LocalEulerAngles(), IsNear(Vec3(0, 90, 0)));
+  EXPECT_EQ(copy->layer, 9);
   EXPECT_THAT(copy->Find("Child")->LocalScale(), IsNear(Vec3(2)));
   EXPECT_THAT(yaml, testing::Not(HasSubstr("size")));
 }
@@ -144,6 +146,9 @@ TEST_F(TemplateTest, AMistakeNamesTheFileTheLineAndTheField) {
        "test.yaml:2: prefab: there is no template 'core/missing'"},
       {"name: A\nNoSuchThing: {}", "test.yaml:2: NoSuchThing: there is no such component"},
       {"name: A\ncolour: red", "test.yaml:2: colour: an object has name"},
+      {"name: A\nlayer: sky", "test.yaml:2: layer: layers.yaml has no layer named sky"},
+      {"name: A\nlayer: 40", "test.yaml:2: layer: expected a layer from 0 to 31"},
+      {"name: A\nuse: core/loop", "core/loop.yaml:2: use: leads back to itself"},
       {"name: A\nuse: core/missing", "test.yaml:2: use: there is no template 'core/missing'"},
       {"name: A\noverrides: {Nope: {}}", "test.yaml:2: Nope: there is no such object"},
       {"name: A\nTemplateProbe: {label: a, label: b}", "test.yaml:2: label: written twice"},

@@ -107,10 +107,19 @@ children:
 }
 
 TEST_F(ComponentLife, StartsBeforeTheFirstUpdate) {
-  Spawn("{name: A, LifeProbe: {label: a}}");
+  const Ref<SceneObject> object =
+      Spawn("{name: A, LifeProbe: {label: a}, LifeProbe#2: {label: b, enabled: false}}");
   Step();
   Step();
-  EXPECT_THAT(journal, ElementsAre("a create", "a enable", "a start", "a update", "a update"));
+  EXPECT_THAT(journal,
+              ElementsAre("a create", "a enable", "b create", "a start", "a update", "a update"));
+  journal.clear();
+  object->GetAll<LifeProbe>()[1]->SetEnabled(true);
+  object->GetAll<LifeProbe>()[0]->SetEnabled(false);
+  object->GetAll<LifeProbe>()[0]->SetEnabled(true);
+  Step();
+  EXPECT_THAT(journal,
+              ElementsAre("b enable", "a disable", "a enable", "b start", "a update", "b update"));
 }
 
 TEST_F(ComponentLife, ComponentsAddedInCodeGetTheirFieldsBeforeCreation) {

@@ -77,9 +77,11 @@ TEST_F(RoutineTest, PausesWhileTheObjectIsInactiveAndStops) {
 
 TEST_F(RoutineTest, DiesWithItsComponent) {
   counter->Begin();
+  const std::weak_ptr<int> life = counter->life;
   Destroy(counter->object);
-  Step(2);
+  Step();
   EXPECT_TRUE(counter.IsGone());
+  EXPECT_TRUE(life.expired());
   EXPECT_TRUE(Faults::Take().empty());
 }
 
