@@ -72,7 +72,7 @@ TEST_F(ScenesTest, LoadsAsynchronously) {
     ++frames;
   }
   EXPECT_TRUE(load->isDone);
-  EXPECT_GT(frames, 1);
+  EXPECT_EQ(frames, 2);
   EXPECT_THAT(Scenes::Loaded(), ElementsAre("core/Pair", "core/Other"));
 }
 
@@ -95,8 +95,13 @@ TEST_F(ScenesTest, ReloadMakesTheObjectsAnewAndKeepsTheSceneActive) {
 TEST_F(ScenesTest, AMissingSceneIsAnError) {
   EXPECT_THROW(app->Open("core/Nowhere"), AssetError);
   Scenes::Load("core/Nowhere");
+  const auto load = Scenes::LoadAsync("core/Nowhere", LoadMode::Additive);
   Step();
-  EXPECT_THAT(Faults::Take(), ElementsAre(testing::HasSubstr("core/Nowhere")));
+  EXPECT_THAT(Faults::Take(),
+              ElementsAre(testing::HasSubstr("core/Nowhere"), testing::HasSubstr("core/Nowhere")));
+  Step();
+  EXPECT_FALSE(load->isDone);
+  EXPECT_THAT(Scenes::Loaded(), ElementsAre(""));
 }
 
 }  // namespace
