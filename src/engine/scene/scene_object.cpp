@@ -30,6 +30,9 @@ void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
   if (newParent.IsGone()) ThrowAbsent(typeid(SceneObject));
   if (newParent.Get() == parent) return;
   if (newParent && newParent->IsUnder(*this)) throw Fault(name + " cannot be put under itself");
+  if (World::IsDormant(*this) != (newParent && World::IsDormant(*newParent))) {
+    throw Fault(name + " cannot move between a template and the scene");
+  }
   const Vec3 position = Position();
   const Quat rotation = Rotation();
   const Vec3 scale = WorldScale();

@@ -8,12 +8,20 @@ namespace {
 
 using testing::HasSubstr;
 
+/// A record that refers to an object.
+struct Place {
+  void Describe(Fields& fields) { fields("where", where)("count", count); }
+
+  Ref<SceneObject> where;
+  int count = 1;
+};
+
 /// A bit of everything a component may hold.
 class TemplateProbe final : public Component {
  public:
   void Describe(Fields& fields) override {
     fields("label", label)("size", size)("colour", colour)("target", target)("targets", targets)(
-        "prefab", prefab);
+        "prefab", prefab)("slots", slots);
   }
 
   std::string label;
@@ -22,6 +30,7 @@ class TemplateProbe final : public Component {
   Ref<TemplateProbe> target;
   std::vector<Ref<SceneObject>> targets;
   Template<> prefab;
+  std::vector<Place> slots;
 };
 
 REGISTER_COMPONENT(TemplateProbe);
@@ -83,10 +92,13 @@ children:
   EXPECT_EQ(button->target->label, "text");
 }
 
-TEST_F(TemplateTest, ReferencesByPathAndByName) {
-  const Ref<SceneObject> root = Spawn(R"(
+TEST_F(TemplateTest, ReferencesByPathAndByNameAndCopiesThem) {
+  const Ref<SceneObject> original = Spawn(R"(
 name: Root
-TemplateProbe: {target: "Panel/Close:TemplateProbe#2", targets: [., ./Panel, Close]}
+TemplateProbe:
+  target: "Panel/Close:TemplateProbe#2"
+  targets: [., ./Panel, Close]
+  slots: [{where: Panel, count: 2}, {}]
 children:
   - name: Panel
     children:
@@ -94,13 +106,21 @@ children:
         TemplateProbe: {label: first}
         TemplateProbe#2: {label: second, target: ../..}
 )");
-  const auto probe = root->Get<TemplateProbe>();
-  EXPECT_EQ(probe->target->label, "second");
-  EXPECT_EQ(probe->target->target, probe);
-  ASSERT_EQ(probe->targets.size(), 3u);
-  EXPECT_EQ(probe->targets[0], root);
-  EXPECT_EQ(probe->targets[1], root->Find("Panel"));
-  EXPECT_EQ(probe->targets[2], root->Find("Panel/Close"));
+  // Copied as a live object and as a saved one, it holds the same.
+  for (const Ref<SceneObject>& root :
+       {original, Instantiate(original), Spawn(SaveTemplate(*original).ToYaml())}) {
+    const auto probe = root->Get<TemplateProbe>();
+    EXPECT_EQ(probe->target->label, "second");
+    EXPECT_EQ(probe->target->target, probe);
+    ASSERT_EQ(probe->targets.size(), 3u);
+    EXPECT_EQ(probe->targets[0], root);
+    EXPECT_EQ(probe->targets[1], root->Find("Panel"));
+    EXPECT_EQ(probe->targets[2], root->Find("Panel/Close"));
+    ASSERT_EQ(probe->slots.size(), 2u);
+    EXPECT_EQ(probe->slots[0].where, root->Find("Panel"));
+    EXPECT_EQ(probe->slots[0].count, 2);
+    EXPECT_FALSE(probe->slots[1].where);
+  }
 }
 
 TEST_F(TemplateTest, SavesWhatLoadsAsACopy) {

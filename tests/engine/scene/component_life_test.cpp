@@ -169,11 +169,17 @@ TEST_F(ComponentLife, AnAbsentParentIsAFault) {
   EXPECT_EQ(Scenes::ObjectCount(), 0);
 }
 
-TEST_F(ComponentLife, ATemplateCannotBeDestroyed) {
-  const Template<> kept = MakeTemplate("{name: Kept, children: [{name: Inner}]}");
+TEST_F(ComponentLife, ATemplateIsNeitherDestroyedNorMoved) {
+  const Template<> kept = MakeTemplate("{name: Kept, LifeProbe: {}, children: [{name: Inner}]}");
+  const Ref<SceneObject> live = SceneObject::Create("Live");
   Guarded([&] { DestroyImmediately(kept.Get()); });
   Guarded([&] { DestroyImmediately(kept->Find("Inner")); });
-  EXPECT_EQ(Faults::Take().size(), 2u);
+  Guarded([&] { DestroyImmediately(kept->Get<LifeProbe>()); });
+  Guarded([&] { kept->Find("Inner")->SetParent(live); });
+  Guarded([&] { live->SetParent(kept.Get()); });
+  EXPECT_EQ(Faults::Take().size(), 5u);
+  EXPECT_TRUE(kept->Get<LifeProbe>());
+  EXPECT_FALSE(live->Parent());
   ASSERT_TRUE(kept.Get());
   EXPECT_TRUE(kept->Find("Inner"));
   EXPECT_EQ(Instantiate(kept)->ChildCount(), 1);
