@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/assets/template_reader.h"
+#include "engine/scene/world.h"
 
 namespace toyshelf {
 
@@ -11,13 +12,18 @@ AppTest::AppTest() {
   Relaunch();
 }
 
-AppTest::~AppTest() { EXPECT_THAT(Faults::Take(), testing::IsEmpty()); }
+AppTest::~AppTest() { End(); }
+
+void AppTest::End() {
+  if (!app) return;
+  // The objects go first, so that a fault as they are destroyed is still counted.
+  World::Current().Clear();
+  EXPECT_THAT(Faults::Take(), testing::IsEmpty());
+  app.reset();
+}
 
 void AppTest::Relaunch() {
-  if (app) {
-    EXPECT_THAT(Faults::Take(), testing::IsEmpty());
-  }
-  app.reset();
+  End();
   app = std::make_unique<App>(setup);
 }
 

@@ -32,6 +32,9 @@ class AppTest : public testing::Test {
   std::unique_ptr<App> app;
   /// Owns the test's own subscriptions: `event.Subscribe(&listener, ...)`.
   Token listener;
+
+ private:
+  void End();
 };
 
 }  // namespace toyshelf

@@ -21,6 +21,16 @@ bool StaysInside(const fs::path& path) {
          path.native().find('\0') == std::string::npos;
 }
 
+/// Whether `file`, once every link on the way is followed, still lies under `root`.
+bool ResolvesInside(const fs::path& root, const fs::path& file) {
+  std::error_code unreadable;
+  const fs::path realRoot = fs::canonical(root, unreadable);
+  const fs::path realFile = fs::canonical(file, unreadable);
+  if (unreadable) return false;
+  const auto [rootEnd, fileAt] = std::ranges::mismatch(realRoot, realFile);
+  return rootEnd == realRoot.end() && fileAt != realFile.end();
+}
+
 }  // namespace
 
 fs::path AssetFiles::ProgramFolder() {
@@ -38,7 +48,9 @@ std::optional<fs::path> AssetFiles::Find(std::string_view path) {
   if (!StaysInside(path)) return std::nullopt;
   for (const fs::path& root : *roots) {
     std::error_code unreadable;
-    if (fs::is_regular_file(root / path, unreadable)) return root / path;
+    if (fs::is_regular_file(root / path, unreadable) && ResolvesInside(root, root / path)) {
+      return root / path;
+    }
   }
   return std::nullopt;
 }
@@ -58,7 +70,7 @@ std::vector<std::string> AssetFiles::List(std::string_view folder, std::string_v
     std::error_code missing;
     for (const auto& entry : fs::recursive_directory_iterator(root / folder, missing)) {
       const fs::path& file = entry.path();
-      if (file.extension() != extension) continue;
+      if (file.extension() != extension || !ResolvesInside(root, file)) continue;
       paths.insert(file.lexically_relative(root).replace_extension().generic_string());
     }
   }

@@ -45,6 +45,7 @@ SceneObject& TemplateFile::Root() {
     isBuilding = false;
     throw;
   }
+  isBuilding = false;
   root = std::move(built);
   CheckExpectations();
   return *root;

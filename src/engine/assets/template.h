@@ -26,6 +26,8 @@ class TemplateFile final : public Asset {
 
   const std::string& Path() const { return path; }
   SceneObject& Root();
+  /// True while its tree is being read, when a template that leads back to it cannot be built.
+  bool IsBuilding() const { return isBuilding; }
   /// The root, or its first component, that is of that kind.
   AnyRef Find(const RefKind& kind);
   /// Has the field `link` fail, as soon as the tree is built, unless the root is of that kind.

@@ -41,7 +41,11 @@ class TemplateReader {
   }
 
  private:
-  static Template<> UsedTemplate(const Data& use) { return ReadValue<Template<>>(use); }
+  static Template<> UsedTemplate(const Data& use) {
+    const auto used = ReadValue<Template<>>(use);
+    if (used.File()->IsBuilding()) use.Fail("leads back to itself");
+    return used;
+  }
 
   /// An object that this file declares, which its references may call by name.
   void ReadOwn(const Data& data, SceneObject& object) {

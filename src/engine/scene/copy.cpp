@@ -52,6 +52,7 @@ void World::CopyInto(SceneObject& original, SceneObject& target, AnyRef* counter
 
 AnyRef InstantiateAny(Object& original, Ref<SceneObject> parent,
                       const std::function<void(SceneObject&)>& prepare) {
+  if (parent.IsGone()) ThrowAbsent(typeid(SceneObject));
   const auto* component = dynamic_cast<Component*>(&original);
   SceneObject& source = component ? *component->object : dynamic_cast<SceneObject&>(original);
   AnyRef counterpart = original;

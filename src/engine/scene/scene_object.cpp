@@ -19,6 +19,7 @@ SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
 SceneObject::~SceneObject() = default;
 
 Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) {
+  if (parent.IsGone()) ThrowAbsent(typeid(SceneObject));
   SceneObject& object = World::Current().Insert(
       std::unique_ptr<SceneObject>(new SceneObject(std::move(name))), parent.Get());
   object.MarkActive();
@@ -26,8 +27,12 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
 }
 
 void SceneObject::SetParent(Ref<SceneObject> newParent, Keep keep) {
+  if (newParent.IsGone()) ThrowAbsent(typeid(SceneObject));
   if (newParent.Get() == parent) return;
   if (newParent && newParent->IsUnder(*this)) throw Fault(name + " cannot be put under itself");
+  if (World::IsDormant(*this) != (newParent && World::IsDormant(*newParent))) {
+    throw Fault(name + " cannot move between a template and the scene");
+  }
   const Vec3 position = Position();
   const Quat rotation = Rotation();
   const Vec3 scale = WorldScale();

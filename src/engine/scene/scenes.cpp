@@ -9,8 +9,9 @@
 namespace toyshelf {
 namespace {
 
-// An asynchronous load reads the file in one frame and makes the objects in the next.
-constexpr int kAsyncFrames = 2;
+// An asynchronous load reads the file at the end of one frame and makes the objects at the end of
+// the next.
+constexpr int kAsyncFrames = 1;
 
 Template<> SceneTemplate(const std::string& name) {
   const auto scene = Template<>::Load("scenes/" + name);
@@ -52,8 +53,9 @@ void World::Unload(int scene) {
 void World::ServeRequests() {
   for (Request& request : std::exchange(requests, {})) {
     Guarded([&] {
-      if (request.framesLeft-- > 0) {
-        if (request.framesLeft == 0) SceneTemplate(request.name);
+      if (request.framesLeft > 0) {
+        --request.framesLeft;
+        SceneTemplate(request.name);
         return requests.push_back(request);
       }
       const auto old = std::ranges::find(scenes, request.name, &Scene::name);

@@ -64,9 +64,13 @@ void World::LateUpdate() {
 }
 
 void World::EndFrame() {
-  for (size_t i = 0; i < doomed.size(); ++i) DestroyImmediately(doomed[i]);
+  for (size_t i = 0; i < doomed.size(); ++i) {
+    Guarded([&] { DestroyImmediately(doomed[i]); });
+  }
   doomed.clear();
   ServeRequests();
+  // A routine's frame may still use its component as it ends, so it goes first.
+  std::erase_if(routines, [](const auto& running) { return !running->owner; });
   remains.clear();
 }
 
@@ -94,8 +98,16 @@ void World::Shut(Component& component) {
   if (component.isCreated) Guarded([&] { component.OnDestroy(); });
 }
 
+bool World::IsDormant(const SceneObject& object) {
+  const SceneObject* top = &object;
+  while (top->parent) top = top->parent;
+  return top->scene == 0;
+}
+
 void World::DestroyNow(SceneObject& object) {
-  if (std::exchange(object.isDying, true)) return;
+  if (object.isDying) return;
+  if (IsDormant(object)) throw Fault("the template " + object.Path() + " cannot be destroyed");
+  object.isDying = true;
   // The callbacks may add to the tree or take from it: go on until all that is in it has had its.
   for (bool isShut = false; !isShut;) {
     isShut = true;
@@ -117,6 +129,9 @@ void World::DestroyNow(SceneObject& object) {
 
 void World::DestroyNow(Component& component) {
   if (component.isDying) return;
+  if (IsDormant(*component.object)) {
+    throw Fault("the template " + component.object->Path() + " cannot lose a component");
+  }
   Shut(component);
   if (!component.object) return;
   auto& components = component.object->components;
@@ -131,7 +146,10 @@ World::RunningRoutine::RunningRoutine(Ref<Component> owner, Routine routine)
 
 void World::RunningRoutine::Resume() {
   lastFrame = Time::Frame();
-  if (!routine.Resume()) isOver = true;
+  // A wait that fails ends its routine as a fault in the routine's body would.
+  bool isGoingOn = false;
+  Guarded([&] { isGoingOn = routine.Resume(); });
+  if (!isGoingOn) isOver = true;
 }
 
 void Destroy(AnyRef objectOrComponent) { World::Current().doomed.push_back(objectOrComponent); }

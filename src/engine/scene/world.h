@@ -63,6 +63,8 @@ class World {
   };
 
   void Enlist(Component& component);
+  /// In a template, or in a copy that is not in the scene yet.
+  static bool IsDormant(const SceneObject& object);
   void DestroyNow(SceneObject& object);
   void DestroyNow(Component& component);
   static void Shut(Component& component);

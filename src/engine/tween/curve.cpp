@@ -81,6 +81,7 @@ float Curve::SlopeAt(int index) const {
 
 Curve Curve::FromData(const Data& data) {
   if (!data.IsList()) return ReadValue<Ease>(data);
+  if (data.items.empty()) data.Fail("expected at least one key");
   std::vector<Key> keys;
   for (const Data& item : data.items) {
     const auto key = ReadValue<Vec2>(item);
