@@ -40,7 +40,14 @@ Vec2 ParseSize(const std::string& text) {
 
 void LaunchOptions::AddFlags(CLI::App& cli) {
   cli.add_option_function<std::string>(
-         "--size", [this](const std::string& text) { size = ParseSize(text); },
+         "--size",
+         [this](const std::string& text) {
+           try {
+             size = ParseSize(text);
+           } catch (const std::invalid_argument& wrong) {
+             throw CLI::ValidationError("--size", wrong.what());
+           }
+         },
          "Window size in pixels, such as 540x960")
       ->type_name("WxH");
   cli.add_option("--save", saveFolder, "Folder of save.db")->type_name("DIR");

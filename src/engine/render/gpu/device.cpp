@@ -1,5 +1,6 @@
 #include "engine/render/gpu/device.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include <EGL/egl.h>
@@ -65,8 +66,17 @@ class WindowDevice final : public Device {
  public:
   WindowDevice(Vec2 size, const std::string& title) {
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+      throw std::runtime_error("no display for a window: set DISPLAY or WAYLAND_DISPLAY");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       throw std::runtime_error(fmt::format("no display for a window: {}", SDL_GetError()));
+    }
+    // Without a display SDL falls back on drivers that show nothing, and the game would run unseen.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw std::runtime_error("no display for a window: set DISPLAY or WAYLAND_DISPLAY");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
