@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/core/log.h"
 #include "engine/host/desktop_publisher.h"
 
 namespace toyshelf {
@@ -19,6 +20,18 @@ std::filesystem::path LaunchOptions::DefaultSaveFolder() {
     return std::filesystem::path(home) / ".local" / "share" / "toyshelf";
   }
   return "toyshelf-save";
+}
+
+std::optional<int> ParseCommandLine(CLI::App& cli, int argc, char** argv) {
+  try {
+    cli.parse(argc, argv);
+    return std::nullopt;
+  } catch (const CLI::CallForHelp& help) {
+    return cli.exit(help);
+  } catch (const CLI::ParseError& error) {
+    Notify(error.what());
+    return 2;
+  }
 }
 
 Vec2 ParseSize(const std::string& text) {

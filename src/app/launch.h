@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/host/app.h"
@@ -29,6 +30,10 @@ struct LaunchOptions {
   /// Throws `AssetError` for a publisher file that is broken.
   AppSetup Setup() const;
 };
+
+/// Reads the command line into `cli`'s options. Help, or a mistake, which it names in one line,
+/// give the code to exit with.
+std::optional<int> ParseCommandLine(CLI::App& cli, int argc, char** argv);
 
 /// Reads "540x960". Throws `std::invalid_argument` for anything else.
 Vec2 ParseSize(const std::string& text);

@@ -45,14 +45,7 @@ int main(int argc, char** argv) {
   std::string scene;
   cli.add_flag("--dev", options.isDeveloper, "Turn on the developer keys (F1: developer window)");
   cli.add_option("--scene", scene, "Open this developer scene")->type_name("NAME");
-  try {
-    cli.parse(argc, argv);
-  } catch (const CLI::CallForHelp& help) {
-    return cli.exit(help);
-  } catch (const CLI::ParseError& error) {
-    Notify(error.what());
-    return 2;
-  }
+  if (const std::optional<int> exit = ParseCommandLine(cli, argc, argv)) return *exit;
 
   try {
     Play(options, scene);

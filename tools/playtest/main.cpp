@@ -96,14 +96,7 @@ int main(int argc, char** argv) {
   tour->add_option("--only", only, "Only these stops")->delimiter(',')->type_name("A,B,...");
   CLI::App* bench = cli.add_subcommand("bench", "Time the heaviest moments");
 
-  try {
-    cli.parse(argc, argv);
-  } catch (const CLI::CallForHelp& help) {
-    return cli.exit(help);
-  } catch (const CLI::ParseError& error) {
-    Notify(error.what());
-    return 2;
-  }
+  if (const std::optional<int> exit = ParseCommandLine(cli, argc, argv)) return *exit;
 
   try {
     Session session(options);

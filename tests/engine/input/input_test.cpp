@@ -8,25 +8,15 @@ namespace {
 
 class InputTest : public AppTest {
  protected:
-  InputTest() {
-    const int before = InputFeed::Frames();
-    Step();
-    isInputInStep = InputFeed::Frames() != before;
-  }
+  InputTest() { Step(); }
 
-  void Frame() {
-    if (!isInputInStep) InputFeed::BeginFrame();
-    Step();
-  }
+  void Frame() { Step(); }
 
   static std::vector<TouchPhase> Phases() {
     std::vector<TouchPhase> phases;
     for (const Touch& touch : Input::Touches()) phases.push_back(touch.phase);
     return phases;
   }
-
-  /// Whether the app's frame takes in the input by itself.
-  bool isInputInStep = false;
 
   static float Spread() {
     const auto& touches = Input::Touches();

@@ -15,21 +15,11 @@ class UiTest : public AppTest {
  protected:
   UiTest() {
     Spawn("name: Events\nEventSystem: {}");
-    const int before = InputFeed::Frames();
     Step();
-    isInputInStep = InputFeed::Frames() != before;
   }
 
   /// One frame as the app runs it: input, pointer events, then the rest.
-  void Frame(int count = 1) {
-    for (int i = 0; i < count; ++i) {
-      if (!isInputInStep) {
-        InputFeed::BeginFrame();
-        EventSystem::Update();
-      }
-      Step();
-    }
-  }
+  void Frame(int count = 1) { Step(count); }
   void Press(Vec2 at) {
     InputFeed::Finger(0, TouchPhase::Began, at);
     Frame();
@@ -46,9 +36,6 @@ class UiTest : public AppTest {
     Press(at);
     Release(at);
   }
-
-  /// Whether the app's frame takes in the input and hands out the pointer by itself.
-  bool isInputInStep = false;
 };
 
 /// Writes down what the pointer tells its object.
