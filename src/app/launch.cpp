@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/start_hooks.h"
 #include "engine/core/log.h"
 #include "engine/host/desktop_publisher.h"
 
@@ -75,6 +76,7 @@ AppSetup LaunchOptions::Setup() const {
   setup.screenSize = size;
   setup.saveFolder = saveFolder;
   setup.isDeveloper = isDeveloper;
+  setup.startHooks = StartHooks();
   setup.seed =
       seed != 0
           ? seed

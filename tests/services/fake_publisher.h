@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ struct FakePublisher final : Publisher {
   bool isInterstitialAllowed = true;
   std::optional<bool> configurationLoads = true;  ///< Nothing: the platform never answers.
   std::map<std::string, std::string> configuration;
+  /// Answers `CustomSwitch`; without it, every switch is still unknown.
+  std::function<std::string(const std::string& key)> customSwitch;
 
   std::vector<std::string> events;  ///< "id label", in order.
   std::vector<std::string> reports;
@@ -65,7 +68,9 @@ struct FakePublisher final : Publisher {
 
   std::string Channel() override { return channel; }
   std::string ProjectId() override { return projectId; }
-  std::string CustomSwitch(const std::string&) override { return {}; }
+  std::string CustomSwitch(const std::string& key) override {
+    return customSwitch ? customSwitch(key) : "";
+  }
   void LoadConfiguration(int, Callback<bool> onLoaded) override {
     if (configurationLoads) onLoaded(*configurationLoads);
   }

@@ -1,14 +1,32 @@
 #include "playtest/stops.h"
 
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "playtest/session.h"
 
 namespace toyshelf::playtest {
+namespace {
+
+// The splash's loading bar is the one image on screen that fills.
+float LoadingBar() {
+  for (const Ref<Image>& image : Scenes::FindAll<Image>()) {
+    if (image->fill != Fill::None) return image->fillAmount;
+  }
+  return 0;
+}
+
+}  // namespace
 
 const std::vector<Stop>& Stops() {
   static const std::vector<Stop> stops = {
-      {"sample",
+      {"splash",
        [](Session& session) {
          session.Launch();
+         for (int frame = 0; frame < 600 && LoadingBar() < 0.48f; ++frame) session.Step();
+       }},
+      {"sample",
+       [](Session& session) {
+         session.Launch("Sample");
          session.Run(3);
        }},
   };

@@ -13,7 +13,9 @@ Rect Lerp(Rect rect, Vec2 from, Vec2 to) {
 }
 
 // Nine quads: corners that keep their size, edges that stretch one way, a middle that stretches.
-void AddSliced(Geometry& geometry, Rect rect, Vec4 border, Vec2 pictureSize, Color color) {
+// What lies outside `shown` is cut away, so that a filled bar keeps its rounded start.
+void AddSliced(Geometry& geometry, Rect rect, Vec4 border, Vec2 pictureSize, Color color,
+               Rect shown) {
   const Vec2 size = rect.Size();
   Vec2 low(border.x, border.y);
   Vec2 high(border.z, border.w);
@@ -32,9 +34,13 @@ void AddSliced(Geometry& geometry, Rect rect, Vec4 border, Vec2 pictureSize, Col
   const float vs[] = {0, border.y / picture.y, 1 - border.w / picture.y, 1};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
-      UiPainter::AddQuad(geometry, {{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}},
-                         {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, color);
+      const Rect quad{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
+      const Rect cut{glm::max(quad.min, shown.min), glm::min(quad.max, shown.max)};
+      if (cut.max.x <= cut.min.x || cut.max.y <= cut.min.y) continue;
+      const Rect uv{{us[column], vs[row]}, {us[column + 1], vs[row + 1]}};
+      const Vec2 size = quad.Size();
+      UiPainter::AddQuad(geometry, cut,
+                         Lerp(uv, (cut.min - quad.min) / size, (cut.max - quad.min) / size), color);
     }
   }
 }
@@ -93,7 +99,7 @@ void Image::Draw(UiPainter& painter) const {
   switch (fill) {
     case Fill::None:
       if (border != Vec4() && sprite) {
-        AddSliced(geometry, area, border, pictureSize, color);
+        AddSliced(geometry, area, border, pictureSize, color, area);
       } else {
         UiPainter::AddQuad(geometry, area, {Vec2(0), Vec2(1)}, color);
       }
@@ -102,7 +108,12 @@ void Image::Draw(UiPainter& painter) const {
     case Fill::Vertical: {
       Vec2 to(1);
       to[fill == Fill::Horizontal ? 0 : 1] = amount;
-      if (amount > 0) UiPainter::AddQuad(geometry, Lerp(area, Vec2(0), to), {Vec2(0), to}, color);
+      if (amount <= 0) break;
+      if (border != Vec4() && sprite) {
+        AddSliced(geometry, area, border, pictureSize, color, Lerp(area, Vec2(0), to));
+      } else {
+        UiPainter::AddQuad(geometry, Lerp(area, Vec2(0), to), {Vec2(0), to}, color);
+      }
       break;
     }
     case Fill::Radial: AddRadial(geometry, area, amount, color); break;

@@ -93,6 +93,25 @@ TEST_F(CanvasTest, ImagesSliceFillAndKeepTheirShape) {
   EXPECT_EQ(Vec2(swept.max), Vec2(320, 530));
 }
 
+TEST_F(CanvasTest, SlicedImagesFillWithoutStretchingTheirStart) {
+  const Ref<Image> panel = ImageAt("Panel");
+  panel->sprite = Texture::FromPixels(40, 20, std::vector<uint8_t>(40 * 20 * 4, 255));
+  panel->border = {10, 5, 10, 5};
+  panel->fill = Fill::Horizontal;
+  panel->fillAmount = 0.25f;
+  const Geometry drawn = Drawn();
+  // The left column and the filled part of the middle one; the right column is not reached.
+  EXPECT_EQ(drawn.TriangleCount(), 12 + 2 + 2);
+  Bounds filled;
+  for (int i = 0; i < 24; ++i) filled.Add(drawn.vertices[i].position);
+  EXPECT_EQ(Vec2(filled.min), Vec2(170, 430));
+  EXPECT_EQ(Vec2(filled.max), Vec2(220, 530));
+  EXPECT_EQ(Vec2(drawn.vertices[2].position), Vec2(180, 435));
+  EXPECT_EQ(drawn.vertices[2].uv, Vec2(0.25f, 0.25f));
+  // The middle is cut at 40 of its 180 units, and so is its stretch of the picture.
+  EXPECT_NEAR(drawn.vertices[6].uv.x, 0.25f + 0.5f * 40 / 180, 1e-5f);
+}
+
 TEST_F(CanvasTest, UiTweensFadeTintMoveAndResize) {
   const Ref<Image> later = ImageAt("Later");
   const Ref<UiRect> rect = later->object->Get<UiRect>();
