@@ -84,7 +84,7 @@ TEST_F(DrawingTest, BricksOnADeskAtTheGamesSize) {
   SpawnBricks(45000);
   Draw("bricks");
   std::vector<double> times;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 15; ++i) {
     const auto start = std::chrono::steady_clock::now();
     Graphics::DrawFrame();
     times.push_back(
@@ -94,12 +94,12 @@ TEST_F(DrawingTest, BricksOnADeskAtTheGamesSize) {
   std::ranges::sort(times);
   const FrameStats stats = Graphics::Stats();
   std::printf(
-      "45,000 triangles at 540x960: %.1f ms a frame (median of 7), %d triangles and %d "
+      "45,000 triangles at 540x960: %.1f ms a frame (median of 15), %d triangles and %d "
       "draw calls over all passes\n",
-      times[3], stats.triangles, stats.drawCalls);
+      times[7], stats.triangles, stats.drawCalls);
   EXPECT_GE(stats.triangles, 45000);
   // Far more than a frame should take; it catches drawing that has gone badly wrong.
-  EXPECT_LT(times[3], 250);
+  EXPECT_LT(times[7], 250);
 }
 
 }  // namespace

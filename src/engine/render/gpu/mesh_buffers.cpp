@@ -1,6 +1,7 @@
 #include "engine/render/gpu/mesh_buffers.h"
 
 #include <cstring>
+#include <string_view>
 
 #include <GLES3/gl3.h>
 
@@ -16,6 +17,39 @@ struct PackedVertex {
   uint8_t color[4];
 };
 static_assert(sizeof(PackedVertex) == 36);
+
+struct VertexHash {
+  size_t operator()(const PackedVertex& v) const {
+    return std::hash<std::string_view>()(
+        std::string_view(reinterpret_cast<const char*>(&v), sizeof(PackedVertex)));
+  }
+};
+struct VertexEqual {
+  bool operator()(const PackedVertex& a, const PackedVertex& b) const {
+    return std::memcmp(&a, &b, sizeof(PackedVertex)) == 0;
+  }
+};
+
+// Shapes are often made a triangle at a time, each with corners of its own. Corners that agree in
+// every byte become one, so the software renderer shades each of them once rather than up to six
+// times.
+void Weld(std::vector<uint8_t>& packed, std::vector<uint32_t>& indices) {
+  const auto* vertices = reinterpret_cast<const PackedVertex*>(packed.data());
+  const size_t count = packed.size() / sizeof(PackedVertex);
+  std::unordered_map<PackedVertex, uint32_t, VertexHash, VertexEqual> seen;
+  seen.reserve(count);
+  std::vector<uint32_t> moved(count);
+  std::vector<PackedVertex> kept;
+  kept.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    const auto [at, isNew] = seen.try_emplace(vertices[i], static_cast<uint32_t>(kept.size()));
+    if (isNew) kept.push_back(vertices[i]);
+    moved[i] = at->second;
+  }
+  for (uint32_t& index : indices) index = moved[index];
+  packed.resize(kept.size() * sizeof(PackedVertex));
+  std::memcpy(packed.data(), kept.data(), packed.size());
+}
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
@@ -82,6 +116,7 @@ const MeshBuffer& MeshBuffers::Get(const std::shared_ptr<const Mesh>& mesh) {
   }
   std::vector<uint8_t> packed;
   PackVertices(vertices, packed);
+  Weld(packed, indices);
 
   glGenVertexArrays(1, &buffer.vertexArray);
   glBindVertexArray(buffer.vertexArray);

@@ -13,7 +13,7 @@
 namespace toyshelf::gpu {
 namespace {
 
-constexpr int kShadowMapSize = 2048;
+constexpr int kShadowMapSize = 1024;
 // Below this radius, as a fraction of half the screen's height, a mesh's stand-in is drawn.
 constexpr float kPlainBelow = 0.03f;
 
