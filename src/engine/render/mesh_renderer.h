@@ -22,6 +22,8 @@ class MeshRenderer : public Component, public Drawable {
   std::shared_ptr<Mesh> mesh;
   /// Shared; one for each sub-mesh, the last serving any that are left. YAML also takes `material`.
   std::vector<std::shared_ptr<Material>> materials;
+  /// The sun's shadow map spans what casters stand over: leave it off for a floor or a desk that
+  /// nothing lies beneath, or the map spreads over all of it.
   bool castsShadows = true;
   bool receivesShadows = true;
 
