@@ -1,8 +1,24 @@
 #include "playtest/stops.h"
 
+#include "playtest/player.h"
 #include "playtest/session.h"
+#include "services/zavu_ads_manager.h"
 
 namespace toyshelf::playtest {
+namespace {
+
+/// The game scene's pop-ups, until the game scene holds them.
+constexpr const char* kPopupScene = "Popups";
+
+void ReachCoinPopup(Session& session) {
+  session.Launch(kPopupScene);
+  // The first frame hears the platform's period.
+  session.Step();
+  // The offer comes once a period of play has passed, and its buttons a moment later.
+  session.Run(static_cast<float>(*ZavuAdsManager::zdcpTime) + 2);
+}
+
+}  // namespace
 
 const std::vector<Stop>& Stops() {
   static const std::vector<Stop> stops = {
@@ -10,6 +26,20 @@ const std::vector<Stop>& Stops() {
        [](Session& session) {
          session.Launch();
          session.Run(3);
+       }},
+      {"exit_dialog",
+       [](Session& session) {
+         session.Launch(kPopupScene);
+         session.Run(1);
+         PressKey(session, KeyCode::Back);
+         session.Run(0.5f);
+       }},
+      {"coin_popup", ReachCoinPopup},
+      {"rewarded_video",
+       [](Session& session) {
+         ReachCoinPopup(session);
+         TapObject(session, "CoinPopup/Window/Watch");
+         session.Run(1);
        }},
   };
   return stops;
