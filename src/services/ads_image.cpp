@@ -6,6 +6,7 @@
 #include "services/velnor_app.h"
 #include "services/velnor_controller.h"
 #include "services/zavu_ads_manager.h"
+#include "shell/splash/splash_screen.h"
 
 namespace toyshelf {
 
@@ -44,7 +45,7 @@ void AdsImage::OnEnable() {
   SetButtonVisible(false);
   Check();
   // The mark shows on every rewarded button while the platform's "vlogo" answer allows it.
-  if (adsImage) adsImage->SetActive(true);
+  if (adsImage) adsImage->SetActive(*SplashScreen::IsAudioShowAds);
 }
 
 void AdsImage::OnDisable() { tween::Kill(&waitingId); }

@@ -17,13 +17,14 @@ float LoadingBar() {
   return 0;
 }
 
-/// The game scene's pop-ups, until the game scene holds them.
-constexpr const char* kPopupScene = "Popups";
+/// Launches the game and waits until the splash has given way to it.
+void ReachGame(Session& session) {
+  session.Launch();
+  session.Run(4);
+}
 
 void ReachCoinPopup(Session& session) {
-  session.Launch(kPopupScene);
-  // The first frame hears the platform's period.
-  session.Step();
+  ReachGame(session);
   // The offer comes once a period of play has passed, and its buttons a moment later.
   session.Run(static_cast<float>(*ZavuAdsManager::zdcpTime) + 2);
 }
@@ -44,8 +45,7 @@ const std::vector<Stop>& Stops() {
        }},
       {"exit_dialog",
        [](Session& session) {
-         session.Launch(kPopupScene);
-         session.Run(1);
+         ReachGame(session);
          PressKey(session, KeyCode::Back);
          session.Run(0.5f);
        }},
