@@ -137,12 +137,16 @@ std::shared_ptr<Mesh> Wheel(const Data& data) {
                         {hub, y1, 0, kCreaseShade, true},
                         {hub, y1 - sunk, 0, kCreaseShade, true},
                         {0, y1 - sunk, 0, 0.85f}};
-  // The sweep turns about y; the wheel turns about x.
-  const Mat4 onItsSide = Compose({0, radius, 0}, glm::angleAxis(kPi / 2, kForward));
+  // The sweep turns about y; the wheel turns about x and stands on a flat of its tread, as does
+  // its plainer stand-in.
+  const int sides = SidesFor(piece.Width()) - 4;
+  const float standing = radius * std::cos(kPi / float(sides));
+  const Mat4 onItsSide = Compose({0, standing, 0}, glm::angleAxis(kPi / 2, kForward));
   Geometry detail;
-  detail.Append(Sweep(CircleOutline(SidesFor(piece.Width()) - 4), profile), onItsSide);
+  detail.Append(Sweep(CircleOutline(sides), profile), onItsSide);
   Geometry plain;
-  const Profile plainProfile{{0, y0}, {radius, y0, 0, 1, true}, {radius, y1, 0, 1, true}, {0, y1}};
+  const float outer = standing / std::cos(kPi / kPlainSides);
+  const Profile plainProfile{{0, y0}, {outer, y0, 0, 1, true}, {outer, y1, 0, 1, true}, {0, y1}};
   plain.Append(Sweep(CircleOutline(kPlainSides), plainProfile), onItsSide);
   piece.Add(detail, plain);
   return piece.Finish();
