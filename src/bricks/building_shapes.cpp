@@ -68,12 +68,13 @@ std::shared_ptr<Mesh> Arch(const Data& data) {
 void AddFrame(PieceBuilder& piece) {
   const Vec2 half = piece.Half();
   const float top = piece.Top();
-  const ConvexSolid bottom = Block({-half.x, 0, -half.y}, {half.x, kPlate, half.y}, kSharp,
-                                   kBevelled, kBevelled, kBevelled);
+  // The rails meet the uprights with sharp edges, so that no notch shows where they join.
+  const ConvexSolid bottom =
+      Block({-half.x, 0, -half.y}, {half.x, kPlate, half.y}, kSharp, kSharp, kBevelled, kBevelled);
   piece.AddSolid(bottom);
   piece.AddTubes(bottom);
-  piece.AddSolid(Block({-half.x, top - kPlate, -half.y}, {half.x, top, half.y}, kBevelled,
-                       kBevelled, kBevelled, kBevelled),
+  piece.AddSolid(Block({-half.x, top - kPlate, -half.y}, {half.x, top, half.y}, kSharp, kBevelled,
+                       kBevelled, kBevelled),
                  false);
   for (const float side : {-1.0f, 1.0f}) {
     const float outer = side * half.x;
