@@ -151,6 +151,12 @@ void ObjectPart::MoveWithFinalOnNormalPosition(const Location& location,
                    }});
 }
 
+void ObjectPart::TakeSideFromName() {
+  const std::string& name = object->name;
+  const SideType side = SideFromWord(std::string_view(name).substr(name.rfind('_') + 1));
+  if (side != SideType::None) sideType = side;
+}
+
 void ObjectPart::SetupBoundsOffsets() {
   if (!meshRenderer || !meshRenderer->mesh) return;
   const Bounds bounds = meshRenderer->mesh->LocalBounds();

@@ -70,6 +70,10 @@ class ObjectPart : public Component {
                                      const AnimationInfo& finalAnimationInfo, float offset,
                                      Action finalMoveCallback, Action moveCallback);
 
+  /// Authoring: the side that the last "_"-separated word of its object's name spells, when it
+  /// spells one.
+  void TakeSideFromName();
+
   /// Measures how far its mesh reaches from its position along x and z, in world space.
   void SetupBoundsOffsets();
 
