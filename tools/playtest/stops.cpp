@@ -11,6 +11,11 @@ const std::vector<Stop>& Stops() {
          session.Launch();
          session.Run(3);
        }},
+      {"model",
+       [](Session& session) {
+         session.Launch("ModelDesk");
+         session.Run(1);
+       }},
   };
   return stops;
 }
