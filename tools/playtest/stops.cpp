@@ -56,6 +56,11 @@ const std::vector<Stop>& Stops() {
          TapObject(session, "CoinPopup/Window/Watch");
          session.Run(1);
        }},
+      {"model",
+       [](Session& session) {
+         session.Launch("ModelDesk");
+         session.Run(1);
+       }},
   };
   return stops;
 }
