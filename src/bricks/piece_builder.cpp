@@ -32,14 +32,19 @@ PieceBuilder::PieceBuilder(const Data& data, Vec3 defaults, Footprint footprint)
   PieceFields fields;
   Fields::Of(fields).Read(data, {}, {"shape"});
   const bool isRound = footprint == Round;
-  const size_t count = isRound ? 2 : 3;
   const Data& where = data.Find("size") ? *data.Find("size") : data;
-  if (fields.size.size() > count)
-    where.Fail(fmt::format("a size here has at most {} numbers", count));
+  std::vector<int> given = fields.size;
+  // A round piece may also be given as deep as it is wide, the way every other piece is sized.
+  if (isRound && given.size() == 3) {
+    if (given[1] != given[0]) where.Fail("a round piece is as deep as it is wide");
+    given.erase(given.begin() + 1);
+  }
+  const size_t count = isRound ? 2 : 3;
+  if (given.size() > count) where.Fail(fmt::format("a size here has at most {} numbers", count));
   int* sizes[] = {&width, isRound ? &plates : &depth, &plates};
   const float fallbacks[] = {defaults.x, isRound ? defaults.z : defaults.y, defaults.z};
   for (size_t i = 0; i < count; ++i) {
-    *sizes[i] = i < fields.size.size() ? fields.size[i] : int(fallbacks[i]);
+    *sizes[i] = i < given.size() ? given[i] : int(fallbacks[i]);
     if (*sizes[i] < 1 || *sizes[i] > kMaxSize) {
       where.Fail(fmt::format("sizes must be from 1 to {}", kMaxSize));
     }

@@ -36,7 +36,8 @@ class PieceBuilder {
  public:
   enum Footprint {
     Rectangle,  ///< `size` is [across, deep, plates].
-    Round,      ///< `size` is [studs across, plates]; `defaults` gives them as x and z.
+    Round,  ///< `size` is [studs across, plates], or [across, across, plates]; `defaults` gives x,
+            ///< z.
   };
 
   /// Reads the fields; where `size` leaves a number out, `defaults` gives it. Sizes must be at
