@@ -1,6 +1,7 @@
 #include "shell/haptics/haptic_controller.h"
 
 #include "shell/haptics/haptics_manager.h"
+#include "ui/windows/window_manager.h"
 
 namespace toyshelf {
 
@@ -20,6 +21,7 @@ void HapticController::Describe(Fields& fields) {
 }
 
 void HapticController::OnCreate() {
+  WindowManager::OnCoinCollected.Subscribe(this, &HapticController::WindowManager_OnCoinCollected);
   // The first step of a drag pulses at once.
   lastPacketPercent = -percentForPacketHaptic;
   lastStickerPercent = -percentForUnstickHaptic;
