@@ -4,9 +4,11 @@
 #include "engine/host/publisher.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "meta/coins/coin_animation_info.h"
 #include "services/velnor_controller.h"
 #include "services/zavu_ads_manager.h"
 #include "services/zavu_push_item.h"
+#include "ui/windows/window_manager.h"
 
 namespace toyshelf {
 
@@ -56,6 +58,10 @@ void AddCoinAdsWindow::Close() {
 void AddCoinAdsWindow::Ads_OnEnd(AdEnd end) {
   // A video that failed leaves the offer up for another try.
   if (end.result != AdResult::Success) return;
+  // The coins fly from the pop-up itself into the coin bar.
+  if (const Ref<WindowManager> windows = WindowManager::Instance()) {
+    windows->StartCoinAnimation(object->Position(), kRewardCoins, {}, true);
+  }
   Close();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/host/device.h"
 #include "engine/host/store.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -11,6 +12,7 @@
 #include "meta/coins/coin_animation.h"
 #include "meta/coins/coin_bar.h"
 #include "meta/coins/coin_controller.h"
+#include "services/skip_button.h"
 #include "services/velnor_controller.h"
 #include "services/zavu_ads_manager.h"
 #include "shell/input/touch_manager.h"
@@ -39,7 +41,7 @@ std::string ResourcePath(std::string path) {
 void WindowManager::Describe(Fields& fields) {
   fields("canvasRectTransform", canvasRectTransform)("canvas", canvas);
   fields("windowsPrefabPaths", windowsPrefabPaths)("windowTransform", windowTransform);
-  fields("testWindow", testWindow)("transition", transition);
+  fields("testWindow", testWindow)("transition", transition)("skipButton", skipButton);
   fields("coinBarPrefab", coinBarPrefab)("coinBarTransform", coinBarTransform);
   fields("coinController", coinController);
 }
@@ -144,11 +146,20 @@ void WindowManager::StartCoinAnimation(Vec3 startAnimationPosition, int reward,
 }
 
 void WindowManager::ZavuAdsManager_OnPlayAgainReward(int coins) {
-  StartCoinAnimation(Vec3(0), coins, {}, true);
+  // The origin of a screen canvas is its bottom left: the coins come from the middle instead.
+  StartCoinAnimation(Vec3(Screen::Size() / 2.0f, 0), coins, {}, true);
 }
 
 void WindowManager::PlayTransition() {
   if (transition) transition->Play();
+}
+
+void WindowManager::ShowSkipButton() {
+  if (skipButton) skipButton->Show();
+}
+
+void WindowManager::HideSkipButton(bool isImmediately) {
+  if (skipButton) skipButton->Hide(isImmediately);
 }
 
 void WindowManager::ShowRateUs(Callback<bool> callback) {

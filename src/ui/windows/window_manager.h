@@ -16,6 +16,7 @@ class Canvas;
 class CoinAnimation;
 class CoinBar;
 class CoinController;
+class SkipButton;
 class Transition;
 class UiRect;
 struct CoinAnimationCallbacks;
@@ -55,6 +56,8 @@ class WindowManager final : public Singleton<WindowManager> {
                           Template<CoinAnimation> newCoinAnimation = {}, bool isCoins = true);
 
   void PlayTransition();
+  void ShowSkipButton();
+  void HideSkipButton(bool isImmediately);
 
   /// Opens the rate-us window once in the game's life; later calls answer false at once.
   void ShowRateUs(Callback<bool> callback);
@@ -87,6 +90,7 @@ class WindowManager final : public Singleton<WindowManager> {
   Ref<SceneObject> windowTransform;
   WindowType testWindow = WindowType::MenuScreen;
   Ref<Transition> transition;
+  Ref<SkipButton> skipButton;
   Template<CoinBar> coinBarPrefab;
   Ref<SceneObject> coinBarTransform;
   Ref<CoinController> coinController;
