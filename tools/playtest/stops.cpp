@@ -29,6 +29,11 @@ const std::vector<Stop>& Stops() {
          session.Launch("Sample");
          session.Run(3);
        }},
+      {"model",
+       [](Session& session) {
+         session.Launch("ModelDesk");
+         session.Run(1);
+       }},
   };
   return stops;
 }

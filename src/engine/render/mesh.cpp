@@ -26,6 +26,8 @@ bool Mesh::AddShape(std::string name, ShapeBuilder builder) {
   return true;
 }
 
+bool Mesh::HasShape(std::string_view name) { return Builders().contains(name); }
+
 std::shared_ptr<Mesh> Mesh::FromData(const Data& data) {
   const Data* shape = data.Find("shape");
   if (!shape) data.Fail("a mesh needs a `shape`");

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -17,6 +18,8 @@ class Mesh final : public Asset {
   /// Makes a mesh from the fields beside `shape`.
   using ShapeBuilder = std::function<std::shared_ptr<Mesh>(const Data& fields)>;
   static bool AddShape(std::string name, ShapeBuilder builder);
+  /// Whether a shape of that name has been added.
+  static bool HasShape(std::string_view name);
   static std::shared_ptr<Mesh> FromData(const Data& data);
 
   /// `plain` stands in, sub-mesh for sub-mesh, in shadows and from afar. It may be left out.

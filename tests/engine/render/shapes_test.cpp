@@ -57,6 +57,8 @@ TEST_F(MeshDataTest, ShapesComeFromYamlWithPlainerStandIns) {
   EXPECT_EQ(mesh, Assets::Read<Mesh>(
                       Data::FromYaml("{shape: box, size: [2, 1, 1], bevel: 0.05}", "other.yaml")));
 
+  EXPECT_TRUE(Mesh::HasShape("box"));
+  EXPECT_FALSE(Mesh::HasShape("teapot"));
   for (const char* broken : {"{shape: teapot}", "{size: 2}", "{shape: box, colour: red}",
                              "{shape: cylinder, sides: 2}"}) {
     EXPECT_THROW(Assets::Read<Mesh>(Data::FromYaml(broken, "test.yaml")), AssetError) << broken;

@@ -1,0 +1,176 @@
+#include "level/model/object_part.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/tween/tween.h"
+#include "shell/helpers/animation_info.h"
+
+namespace toyshelf {
+
+REGISTER_COMPONENT(ObjectPart);
+
+void ObjectPart::Describe(Fields& fields) {
+  fields("overridenPreviewObjectPartCoefficient", overridenPreviewObjectPartCoefficient);
+  fields("sideType", sideType)("yAngleForDragLevel", yAngleForDragLevel);
+  fields("scaleCoefficientForPlaceLevel", scaleCoefficientForPlaceLevel);
+  fields("meshRenderer", meshRenderer)("rigidbody", rigidbody)("collider", collider);
+  fields("partDirection", partDirection)("patternScaleCoefficient", patternScaleCoefficient);
+  fields("isNeedOverridePatternEulerAngles", isNeedOverridePatternEulerAngles);
+  fields("overridenEulerAngles", overridenEulerAngles)("overridenOffset", overridenOffset);
+  fields("isNeedOverrideScaleForSorting", isNeedOverrideScaleForSorting);
+  fields("overridenScaleCoefficientForSorting", overridenScaleCoefficientForSorting);
+}
+
+void ObjectPart::OnCreate() {
+  if (!meshRenderer) meshRenderer = object->Get<MeshRenderer>();
+}
+
+void ObjectPart::OnDestroy() {
+  tween::Kill(movePartAnimationId);
+  tween::Kill(backLightAnimationId);
+}
+
+void ObjectPart::EnableRigidbody(bool isNeedEnableCollider) {
+  if (rigidbody) rigidbody->isKinematic = false;
+  if (collider) collider->SetEnabled(isNeedEnableCollider);
+}
+
+void ObjectPart::DisableRigidbody(bool isWithCollider) {
+  if (rigidbody) rigidbody->isKinematic = true;
+  if (collider) collider->SetEnabled(!isWithCollider);
+}
+
+void ObjectPart::EnableCollider() {
+  if (collider) collider->SetEnabled(true);
+}
+
+void ObjectPart::DisableCollider() {
+  if (collider) collider->SetEnabled(false);
+}
+
+void ObjectPart::SetColliderToTrigger() {
+  if (collider) collider->isTrigger = true;
+}
+
+void ObjectPart::SetColliderToUntrigger() {
+  if (collider) collider->isTrigger = false;
+}
+
+void ObjectPart::RemoveAllPhysicsComponents() {
+  if (rigidbody) Destroy(rigidbody);
+  if (collider) Destroy(collider);
+}
+
+void ObjectPart::EnableShadows() {
+  if (!meshRenderer) return;
+  meshRenderer->castsShadows = true;
+  meshRenderer->receivesShadows = true;
+}
+
+void ObjectPart::DisableShadows() {
+  if (!meshRenderer) return;
+  meshRenderer->castsShadows = false;
+  meshRenderer->receivesShadows = false;
+}
+
+void ObjectPart::TryCalculateBaseColors() {
+  if (!meshRenderer || !baseColors.empty()) return;
+  for (const auto& material : meshRenderer->materials) {
+    baseColors.push_back(material ? material->color : kWhite);
+  }
+}
+
+void ObjectPart::SetColors(const std::vector<Color>& colors) {
+  baseColors = colors;
+  if (!meshRenderer) return;
+  auto& materials = meshRenderer->materials;
+  for (size_t i = 0; i < materials.size() && i < colors.size(); ++i) {
+    if (materials[i]) materials[i]->color = colors[i];
+  }
+}
+
+void ObjectPart::SetNewMaterial(const std::shared_ptr<Material>& material, Color color) {
+  if (!meshRenderer || !material) return;
+  material->color = color;
+  const size_t slots = std::max<size_t>(1, meshRenderer->materials.size());
+  meshRenderer->materials.assign(slots, material);
+}
+
+void ObjectPart::SetColor(Color color) {
+  if (meshRenderer) meshRenderer->OwnMaterial().color = color;
+}
+
+void ObjectPart::SetPattern(bool isFindPart) {
+  if (isNeedOverridePatternEulerAngles) {
+    object->SetEulerAngles(overridenEulerAngles);
+    object->SetLocalPosition(object->LocalPosition() + overridenOffset);
+  }
+  object->SetLocalScale(object->LocalScale() * patternScaleCoefficient);
+  object->SetActive(true);
+  if (isFindPart) DisableShadows();
+}
+
+void ObjectPart::MoveOnNormalPosition(const Location& location,
+                                      const AnimationInfo& moveAnimationInfo, Action callback) {
+  const float duration = moveAnimationInfo.duration;
+  moveAnimationInfo.Setup(tween::LocalRotate(object, location.localEulerAngles, duration),
+                          movePartAnimationId);
+  moveAnimationInfo.Setup(tween::Scale(object, location.scale, duration), movePartAnimationId);
+  moveAnimationInfo
+      .Setup(tween::LocalMove(object, location.localPosition, duration), movePartAnimationId)
+      .OnComplete({this, [this, callback] {
+                     callback();
+                     OnPartCollected(object->Position());
+                   }});
+}
+
+void ObjectPart::MoveWithFinalOnNormalPosition(const Location& location,
+                                               const AnimationInfo& moveAnimationInfo,
+                                               const AnimationInfo& finalAnimationInfo,
+                                               float offset, Action finalMoveCallback,
+                                               Action moveCallback) {
+  const Vec3 direction = FromEuler(location.localEulerAngles) * ResultPartDirection();
+  const Vec3 approach =
+      PositionBySideOffset(location.localPosition, offset, CurrentSideType(), direction);
+  const float duration = moveAnimationInfo.duration;
+  moveAnimationInfo.Setup(tween::LocalRotate(object, location.localEulerAngles, duration),
+                          movePartAnimationId);
+  moveAnimationInfo.Setup(tween::Scale(object, location.scale, duration), movePartAnimationId);
+  moveAnimationInfo.Setup(tween::LocalMove(object, approach, duration), movePartAnimationId)
+      .OnComplete({this, [this, location, finalAnimationInfo, finalMoveCallback, moveCallback] {
+                     moveCallback();
+                     finalAnimationInfo
+                         .Setup(tween::LocalMove(object, location.localPosition,
+                                                 finalAnimationInfo.duration),
+                                movePartAnimationId)
+                         .OnComplete({this, [this, finalMoveCallback] {
+                                        finalMoveCallback();
+                                        OnPartCollected(object->Position());
+                                      }});
+                   }});
+}
+
+void ObjectPart::TakeSideFromName() {
+  const std::string& name = object->name;
+  const SideType side = SideFromWord(std::string_view(name).substr(name.rfind('_') + 1));
+  if (side != SideType::None) sideType = side;
+}
+
+void ObjectPart::SetupBoundsOffsets() {
+  if (!meshRenderer || !meshRenderer->mesh) return;
+  const Bounds bounds = meshRenderer->mesh->LocalBounds();
+  const Vec3 corners[] = {bounds.min,
+                          {bounds.max.x, bounds.max.y, bounds.min.z},
+                          {bounds.min.x, bounds.min.y, bounds.max.z},
+                          bounds.max};
+  Bounds world;
+  for (const Vec3& corner : corners) world.Add(object->ToWorld(corner));
+  const Vec3 position = object->Position();
+  LeftXOffset = world.min.x - position.x;
+  RightXOffset = world.max.x - position.x;
+  BackwardZOffset = world.min.z - position.z;
+  ForwardZOffset = world.max.z - position.z;
+}
+
+}  // namespace toyshelf

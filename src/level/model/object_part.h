@@ -1,0 +1,132 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "level/model/location.h"
+#include "level/model/side_type.h"
+
+namespace toyshelf {
+
+class Collider;
+class Material;
+class MeshRenderer;
+class Rigidbody;
+struct AnimationInfo;
+
+/// The layer of the pieces, which the mechanics' casts look at ("pieces" in layers.yaml).
+inline constexpr int kPiecesLayer = 9;
+
+/// One physical piece of a model: its mesh, body and collider, the side it is put on from, the
+/// colours it started with, and the flights that carry it into its slot. Pieces live in chunk
+/// templates; the chunk and the mechanics move them between parents.
+class ObjectPart : public Component {
+ public:
+  /// A piece has landed in its slot; the argument is its world position.
+  static inline Event<Vec3> OnPartCollected;
+
+  void Describe(Fields& fields) override;
+
+  /// A mechanic calls it when the player taps the piece.
+  virtual void Select() {}
+
+  // Physics.
+  void EnableRigidbody(bool isNeedEnableCollider);
+  void DisableRigidbody(bool isWithCollider);
+  void EnableCollider();
+  void DisableCollider();
+  void SetColliderToTrigger();
+  void SetColliderToUntrigger();
+  void RemoveAllPhysicsComponents();
+  void EnableShadows();
+  void DisableShadows();
+
+  // Colours: one for each material slot of its renderer.
+  /// Remembers the colours of its materials, once.
+  void TryCalculateBaseColors();
+  /// Paints its shared materials, and so every piece that shares them.
+  void SetColors(const std::vector<Color>& colors);
+  /// One material for every slot, in that colour: the look of a hologram.
+  void SetNewMaterial(const std::shared_ptr<Material>& material, Color color);
+  /// Paints its own copy of the first material.
+  void SetColor(Color color);
+
+  /// The picture of the piece: its picture pose and scale, switched on; without shadows when it is
+  /// the piece to find.
+  void SetPattern(bool isFindPart);
+
+  // Flights into a slot, in the piece's parent's space. Each ends with `OnPartCollected`.
+  /// In one leg.
+  void MoveOnNormalPosition(const Location& location, const AnimationInfo& moveAnimationInfo,
+                            Action callback);
+  /// To a point `offset` out on its side, then straight in.
+  void MoveWithFinalOnNormalPosition(const Location& location,
+                                     const AnimationInfo& moveAnimationInfo,
+                                     const AnimationInfo& finalAnimationInfo, float offset,
+                                     Action finalMoveCallback, Action moveCallback);
+
+  /// Authoring: the side that the last "_"-separated word of its object's name spells, when it
+  /// spells one.
+  void TakeSideFromName();
+
+  /// Measures how far its mesh reaches from its position along x and z, in world space.
+  void SetupBoundsOffsets();
+
+  SideType CurrentSideType() const {
+    return OverridenSideType != SideType::None ? OverridenSideType : sideType;
+  }
+  float ResultYAngleForDragLevel() const {
+    return OverridenYAngleForDragLevel.value_or(yAngleForDragLevel);
+  }
+  Vec3 ResultPartDirection() const { return OverridenPartDirection.value_or(partDirection); }
+  const std::vector<Color>& BaseColors() {
+    TryCalculateBaseColors();
+    return baseColors;
+  }
+
+  SideType sideType = SideType::None;
+  float overridenPreviewObjectPartCoefficient = -1;
+  /// The y angle of the model root while this piece is placed; -1 for none.
+  float yAngleForDragLevel = -1;
+  float scaleCoefficientForPlaceLevel = 1;
+  Ref<MeshRenderer> meshRenderer;
+  Ref<Rigidbody> rigidbody;
+  Ref<Collider> collider;
+  /// Where a flight into the slot comes from, in the slot's space; zero to come from its side.
+  Vec3 partDirection;
+  float patternScaleCoefficient = 1;
+  bool isNeedOverridePatternEulerAngles = false;
+  Vec3 overridenEulerAngles;
+  Vec3 overridenOffset;
+  bool isNeedOverrideScaleForSorting = false;
+  float overridenScaleCoefficientForSorting = 1;
+  bool isSorted = false;
+
+  // What a swap of two pieces in the build order gives them of each other's.
+  std::optional<float> OverridenYAngleForDragLevel;
+  SideType OverridenSideType = SideType::None;
+  std::optional<Vec3> OverridenPartDirection;
+
+  float LeftXOffset = 0;
+  float RightXOffset = 0;
+  float ForwardZOffset = 0;
+  float BackwardZOffset = 0;
+
+  /// Tags the flight tweens and the blink tweens.
+  Token movePartAnimationId;
+  Token backLightAnimationId;
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  std::vector<Color> baseColors;
+};
+
+}  // namespace toyshelf
