@@ -153,14 +153,15 @@ const std::vector<PregeneratedChunksPaths>& Generator::GetPregeneratedChunkPaths
   if (isNeedRemovePrePath) {
     for (PregeneratedChunksPaths& level : levels) RemovePrePathFromPaths(level.paths);
   }
-  // A composed level that no longer reads is passed over; the others keep their numbers' places.
   for (const std::string& entry :
        Split(Store::GetString(SAVED_ADDITIONAL_PREGENERATED_PATH_KEY), ';')) {
     if (entry.empty()) continue;
     if (const auto level = FromJson<PregeneratedChunksPaths>(entry)) {
       levels.push_back(*level);
     } else {
-      LogError("A saved level does not read and is passed over: {}", entry);
+      // Its place stays, empty, so that it is drawn anew and no later level changes its number.
+      LogError("A saved level does not read and is drawn anew: {}", entry);
+      levels.emplace_back();
     }
   }
   currentPregeneratedChunks = std::move(levels);
