@@ -4,7 +4,12 @@
 #include <charconv>
 
 #include "engine/core/log.h"
+#include "engine/host/desktop_publisher.h"
+#include "engine/host/device.h"
 #include "engine/host/publisher.h"
+#include "services/origin_ads_rect.h"
+#include "services/publisher_card_view.h"
+#include "services/zavu_push_item.h"
 
 namespace toyshelf {
 
@@ -32,7 +37,23 @@ std::optional<int> ParsePeriod(std::string_view text) {
 
 Ref<ZavuAdsManager> ZavuAdsManager::Instance() { return instance; }
 
-void ZavuAdsManager::OnCreate() { instance = Ref<ZavuAdsManager>(this); }
+void ZavuAdsManager::Describe(Fields& fields) {
+  fields("originAds", originAds)("zavuPushItem", zavuPushItem);
+}
+
+void ZavuAdsManager::OnCreate() {
+  instance = Ref<ZavuAdsManager>(this);
+  // On a desktop the platform's ads are cards of ours, drawn over the game scene.
+  if (auto* desktop = dynamic_cast<DesktopPublisher*>(&Publisher::Current())) {
+    desktop->SetView(std::make_unique<PublisherCardCanvas>());
+  }
+}
+
+void ZavuAdsManager::ShowOriginAds() {
+  if (originAds) originAds->ShowAds();
+}
+
+void ZavuAdsManager::HideOriginAds() { OriginAdsRect::HideAds(); }
 
 void ZavuAdsManager::OnStart() { GetGameParamInfo(); }
 
@@ -63,6 +84,10 @@ void ZavuAdsManager::ShowRewarded(const std::string& place, Callback<bool> onClo
 }
 
 bool ZavuAdsManager::IsRewardedAvailable(const std::string& place) {
+  if (Device::IsDeveloperMode() && !isInternetReady) {
+    LogInfo("广告是否准备好：{},{}", place, false);
+    return false;
+  }
   if (HasNoAds()) return true;
   const bool isReady = Publisher::Current().IsRewardedReady(place);
   LogInfo("广告是否准备好：{},{}", place, isReady);

@@ -9,6 +9,9 @@
 
 namespace toyshelf {
 
+class OriginAdsRect;
+class ZavuPushItem;
+
 /// The game's one way to the publishing platform: ads by placement under the store channel's
 /// rules, level reports, analytics events, the channel tests and the period of the coin-for-video
 /// offer. One sits in the game scene and fetches the remote configuration when it starts; the
@@ -34,11 +37,22 @@ class ZavuAdsManager final : public Component {
   /// The period of the coin-for-video offer, which the remote value "zdcp" may replace.
   static inline AppLocal<int> zdcpTime{40};
 
+  /// In a developer run, whether rewarded videos count as ready at all; a developer key toggles
+  /// it to try the game without videos.
+  static inline AppLocal<bool> isInternetReady{true};
+
   /// The platform let the player watch a bonus video: the coin bar pays its coins.
   static inline Event<int> OnPlayAgainReward;
 
   /// The game scene's one, if it is there.
   static Ref<ZavuAdsManager> Instance();
+
+  void Describe(Fields& fields) override;
+  /// Opens the square native ad in the scene's host, when the scene has one.
+  void ShowOriginAds();
+  static void HideOriginAds();
+  /// The host of the native video ad that the home screen and its neighbours show and close.
+  Ref<ZavuPushItem> PushItem() const { return zavuPushItem; }
 
   /// Calls back true at once on the channels without ads; not at all when no video is ready;
   /// otherwise when the video ends, with whether it was watched to the end.
@@ -66,6 +80,8 @@ class ZavuAdsManager final : public Component {
   static bool IsCommonChannel();
   /// A platform test project, or the channel "sucai".
   static bool IsTest();
+  /// The red-packet features are off.
+  static bool IsHongBao() { return false; }
 
  private:
   void OnCreate() override;
@@ -75,6 +91,9 @@ class ZavuAdsManager final : public Component {
   static bool HasNoAds();
   static void ReportLevel(const char* verb, const std::string& gameMode, int level,
                           int packageIndex);
+
+  Ref<OriginAdsRect> originAds;
+  Ref<ZavuPushItem> zavuPushItem;
 };
 
 }  // namespace toyshelf

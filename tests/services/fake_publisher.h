@@ -20,12 +20,17 @@ struct FakePublisher final : Publisher {
   std::map<std::string, std::string> configuration;
   /// Answers `CustomSwitch`; without it, every switch is still unknown.
   std::function<std::string(const std::string& key)> customSwitch;
+  std::map<std::string, std::string> platform;
+  bool hasExitDialog = false;
 
   std::vector<std::string> events;  ///< "id label", in order.
   std::vector<std::string> reports;
   std::vector<std::string> shown;  ///< Placements of the ads opened.
   std::vector<int> gatedLevels;
   std::vector<Callback<AdEnd>> videos;
+  std::vector<std::string> closed;  ///< Placements of the ads closed.
+  std::vector<Rect> nativeAreas;
+  std::vector<std::string> pages;  ///< "exit", "more_games", "quit", in order.
 
   void EndVideo(AdResult result, bool isPlayAgain = false) {
     const Callback<AdEnd> onEnd = videos.front();
@@ -41,8 +46,11 @@ struct FakePublisher final : Publisher {
     shown.push_back(placement);
     videos.push_back(std::move(onEnd));
   }
-  void ShowNative(const std::string& placement, Rect, bool) override { shown.push_back(placement); }
-  void CloseAd(const std::string&) override {}
+  void ShowNative(const std::string& placement, Rect area, bool) override {
+    shown.push_back(placement);
+    nativeAreas.push_back(area);
+  }
+  void CloseAd(const std::string& placement) override { closed.push_back(placement); }
   bool IsRewardedReady(const std::string&) override { return isReady; }
   bool IsInterstitialAllowed(const std::string&, int level) override {
     gatedLevels.push_back(level);
@@ -77,15 +85,17 @@ struct FakePublisher final : Publisher {
   std::string ConfigurationValue(const std::string& key) override {
     return configuration.contains(key) ? configuration[key] : "";
   }
-  std::string PlatformValue(const std::string&) override { return {}; }
+  std::string PlatformValue(const std::string& key) override {
+    return platform.contains(key) ? platform[key] : "";
+  }
 
-  bool HasExitDialog() override { return false; }
-  void OpenExitDialog() override {}
-  void OpenMoreGames() override {}
+  bool HasExitDialog() override { return hasExitDialog; }
+  void OpenExitDialog() override { pages.push_back("exit"); }
+  void OpenMoreGames() override { pages.push_back("more_games"); }
   void OpenPrivacyPolicy() override {}
   void OpenUserAgreement() override {}
   void Vibrate() override {}
-  void Quit() override {}
+  void Quit() override { pages.push_back("quit"); }
 };
 
 }  // namespace toyshelf

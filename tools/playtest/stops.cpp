@@ -2,7 +2,9 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "playtest/player.h"
 #include "playtest/session.h"
+#include "services/zavu_ads_manager.h"
 
 namespace toyshelf::playtest {
 namespace {
@@ -13,6 +15,18 @@ float LoadingBar() {
     if (image->fill != Fill::None) return image->fillAmount;
   }
   return 0;
+}
+
+/// Launches the game and waits until the splash has given way to it.
+void ReachGame(Session& session) {
+  session.Launch();
+  session.Run(4);
+}
+
+void ReachCoinPopup(Session& session) {
+  ReachGame(session);
+  // The offer comes once a period of play has passed, and its buttons a moment later.
+  session.Run(static_cast<float>(*ZavuAdsManager::zdcpTime) + 2);
 }
 
 }  // namespace
@@ -28,6 +42,19 @@ const std::vector<Stop>& Stops() {
        [](Session& session) {
          session.Launch("Sample");
          session.Run(3);
+       }},
+      {"exit_dialog",
+       [](Session& session) {
+         ReachGame(session);
+         PressKey(session, KeyCode::Back);
+         session.Run(0.5f);
+       }},
+      {"coin_popup", ReachCoinPopup},
+      {"rewarded_video",
+       [](Session& session) {
+         ReachCoinPopup(session);
+         TapObject(session, "CoinPopup/Window/Watch");
+         session.Run(1);
        }},
       {"model",
        [](Session& session) {

@@ -43,25 +43,17 @@ Data Numbers(std::initializer_list<float> numbers, const Data& where) {
   return list;
 }
 
-/// The catalogue's shape under the name the line gives, or a box of its size until there is one.
-std::shared_ptr<Mesh> PieceMesh(const ModelPiece& piece, int height, const PieceSettings& settings,
+/// The catalogue's shape under the name the line gives, at its full size.
+std::shared_ptr<Mesh> PieceMesh(const ModelPiece& piece, int height,
                                 const std::shared_ptr<std::string>& file) {
+  if (!Mesh::HasShape(piece.shape)) {
+    Scalar("", piece, file, "shape").Fail("there is no piece shape '" + piece.shape + "'");
+  }
   Data data = Scalar("", piece, file, "shape");
   data.kind = Data::Kind::Map;
-  if (Mesh::HasShape(piece.shape)) {
-    data.Add("shape", Scalar(piece.shape, piece, file, "shape"));
-    const Data where = Scalar("", piece, file, "size");
-    data.Add("size", piece.height == 0
-                         ? Numbers({float(piece.width), float(piece.depth)}, where)
-                         : Numbers({float(piece.width), float(piece.depth), float(height)}, where));
-  } else {
-    data.Add("shape", Scalar("box", piece, file, "shape"));
-    data.Add("size", Numbers({piece.width * settings.studSize - settings.gap,
-                              height * settings.plateHeight - settings.gap,
-                              piece.depth * settings.studSize - settings.gap},
-                             Scalar("", piece, file, "size")));
-    data.Add("bevel", Scalar(fmt::format("{}", settings.bevel), piece, file, "bevel"));
-  }
+  data.Add("shape", Scalar(piece.shape, piece, file, "shape"));
+  data.Add("size", Numbers({float(piece.width), float(piece.depth), float(height)},
+                           Scalar("", piece, file, "size")));
   return Mesh::FromData(data);
 }
 
@@ -109,8 +101,8 @@ void ImportModel(const std::string& path, SceneObject& root) {
   std::vector<PieceLook> looks;
   for (size_t i = 0; i < model.pieces.size(); ++i) {
     const ModelPiece& piece = model.pieces[i];
-    looks.push_back({PieceMesh(piece, layout.Heights()[i], *settings, file),
-                     PieceMaterial(piece, *settings, file)});
+    looks.push_back(
+        {PieceMesh(piece, layout.Heights()[i], file), PieceMaterial(piece, *settings, file)});
   }
 
   // The model root stands at the middle of the model, so that it turns about it, and the chunk's
@@ -130,7 +122,10 @@ void ImportModel(const std::string& path, SceneObject& root) {
     const Ref<SceneObject> object =
         SceneObject::Create(PieceName(i, piece, layout.Sides()[i]), modelRoot);
     object->layer = kPiecesLayer;
-    object->SetLocalPosition(layout.Center(box) - middle);
+    // A piece of the catalogue stands on the middle of its foot.
+    const Vec3 center = layout.Center(box) - middle;
+    const float height = float(layout.Heights()[i]) * settings->plateHeight;
+    object->SetLocalPosition(center - Vec3(0, height / 2, 0));
     object->SetLocalEulerAngles({0, float(piece.turn), 0});
 
     const Ref<MeshRenderer> renderer = object->Add<MeshRenderer>([&](MeshRenderer& renderer) {
@@ -141,8 +136,10 @@ void ImportModel(const std::string& path, SceneObject& root) {
         Vec3(piece.width * settings->studSize, layout.Heights()[i] * settings->plateHeight,
              piece.depth * settings->studSize) -
         settings->gap;
-    const Ref<BoxCollider> collider =
-        object->Add<BoxCollider>([&](BoxCollider& collider) { collider.size = body; });
+    const Ref<BoxCollider> collider = object->Add<BoxCollider>([&](BoxCollider& collider) {
+      collider.center = {0, height / 2, 0};
+      collider.size = body;
+    });
     const Ref<Rigidbody> rigidbody = object->Add<Rigidbody>([&](Rigidbody& rigidbody) {
       rigidbody.isKinematic = true;
       rigidbody.mass = settings->massPerStud * float(piece.width * piece.depth) *

@@ -241,4 +241,26 @@ void Chunk::RotateChunk(SideType sideType, float& angle, const AnimationInfo& ro
       tween::Rotate(parentObject, Vec3(0, angle, 0), rotateAnimationInfo.duration), this);
 }
 
+void Chunk::SavePreviewOverridePosition(const SceneObject& transform) {
+  isNeedOverrideObjectPreview = true;
+  objectPreviewInfo = {transform.EulerAngles(),
+                       transform.LocalScale().x / parentObject->LocalScale().x,
+                       transform.LocalPosition()};
+}
+
+void Chunk::SaveDetailDependentPosition(Ref<Detail> detail) {
+  for (DetailInfo& info : details) {
+    if (info.detail != detail) continue;
+    info.detailDependentLocation.localPosition = detail->object->LocalPosition();
+    info.detailDependentLocation.localEulerAngles = detail->object->LocalEulerAngles();
+  }
+}
+
+void Chunk::SetDetailsOnDependencePositions() {
+  for (const DetailInfo& info : details) {
+    if (info.isDependentPart)
+      info.detail->SetDetailOnLocationImmediate(info.detailDependentLocation);
+  }
+}
+
 }  // namespace toyshelf

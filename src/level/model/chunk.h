@@ -89,6 +89,12 @@ class Chunk final : public BaseChunk {
   void SaveLeftRightDragPosition() { leftRightDragPosition = parentObject->Position(); }
   void SaveDragPosition() { otherDragPosition = parentObject->Position(); }
   void SaveForwardBackwardPosition() { forwardBackwardPosition = parentObject->Position(); }
+  /// The preview pose of the chunk from where `transform` stands.
+  void SavePreviewOverridePosition(const SceneObject& transform);
+  /// The waiting place of a dependent detail from where it stands now.
+  void SaveDetailDependentPosition(Ref<Detail> detail);
+  /// Puts every dependent detail in its waiting place.
+  void SetDetailsOnDependencePositions();
 
   std::optional<float> OverridenObjectPartScale() const;
   std::optional<Vec2> OverridenPartDistance() const;

@@ -101,6 +101,45 @@ void ObjectPart::SetColor(Color color) {
   if (meshRenderer) meshRenderer->OwnMaterial().color = color;
 }
 
+namespace {
+
+Tween PaintTween(AnyRef target, const std::shared_ptr<Material>& material, Color from, Color to,
+                 const AnimationInfo& info, AnyRef id) {
+  return info.Setup(
+      tween::Value(target, 0.0f, 1.0f, info.duration,
+                   [material, from, to](float t) { material->color = Mix(from, to, t); }),
+      id);
+}
+
+}  // namespace
+
+void ObjectPart::StartBacklightAnimation(const AnimationInfo& up, const AnimationInfo& down,
+                                         Color endColor) {
+  if (!meshRenderer) return;
+  TryCalculateBaseColors();
+  const auto& materials = meshRenderer->materials;
+  Sequence blink(backLightAnimationId);
+  for (size_t i = 0; i < materials.size() && i < baseColors.size(); ++i) {
+    blink.Append(PaintTween(this, materials[i], baseColors[i], endColor, up, {}));
+  }
+  for (size_t i = 0; i < materials.size() && i < baseColors.size(); ++i) {
+    blink.Append(PaintTween(this, materials[i], endColor, baseColors[i], down, {}));
+  }
+  blink.SetLoops(Tween::kForever);
+}
+
+void ObjectPart::StopBacklightAnimation(const AnimationInfo& info) {
+  tween::Kill(backLightAnimationId);
+  if (!meshRenderer) return;
+  const auto& materials = meshRenderer->materials;
+  for (size_t i = 0; i < materials.size() && i < baseColors.size(); ++i) {
+    if (materials[i]) {
+      PaintTween(this, materials[i], materials[i]->color, baseColors[i], info,
+                 backLightAnimationId);
+    }
+  }
+}
+
 void ObjectPart::SetPattern(bool isFindPart) {
   if (isNeedOverridePatternEulerAngles) {
     object->SetEulerAngles(overridenEulerAngles);

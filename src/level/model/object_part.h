@@ -56,6 +56,12 @@ class ObjectPart : public Component {
   /// Paints its own copy of the first material.
   void SetColor(Color color);
 
+  /// An endless blink: each material in turn to `endColor` with the settings of `up`, then each
+  /// back to its base colour with those of `down`.
+  void StartBacklightAnimation(const AnimationInfo& up, const AnimationInfo& down, Color endColor);
+  /// Ends the blink, and brings every material back to its base colour at once with `info`.
+  void StopBacklightAnimation(const AnimationInfo& info);
+
   /// The picture of the piece: its picture pose and scale, switched on; without shadows when it is
   /// the piece to find.
   void SetPattern(bool isFindPart);
@@ -73,6 +79,15 @@ class ObjectPart : public Component {
   /// Authoring: the side that the last "_"-separated word of its object's name spells, when it
   /// spells one.
   void TakeSideFromName();
+
+  /// Authoring: the picture's own world angles, or its scale factor.
+  void ChangeOverridenPreviewAngle(Vec3 angle) {
+    overridenEulerAngles = angle;
+    isNeedOverridePatternEulerAngles = true;
+  }
+  void ChangePreviewScaleCoefficient(float scaleCoefficient) {
+    patternScaleCoefficient = scaleCoefficient;
+  }
 
   /// Measures how far its mesh reaches from its position along x and z, in world space.
   void SetupBoundsOffsets();

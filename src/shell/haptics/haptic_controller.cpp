@@ -1,5 +1,6 @@
 #include "shell/haptics/haptic_controller.h"
 
+#include "level/model/object_part.h"
 #include "shell/haptics/haptics_manager.h"
 
 namespace toyshelf {
@@ -20,6 +21,7 @@ void HapticController::Describe(Fields& fields) {
 }
 
 void HapticController::OnCreate() {
+  ObjectPart::OnPartCollected.Subscribe(this, &HapticController::ObjectPart_OnPartCollected);
   // The first step of a drag pulses at once.
   lastPacketPercent = -percentForPacketHaptic;
   lastStickerPercent = -percentForUnstickHaptic;

@@ -1,6 +1,7 @@
 #include "ui/windows/panel_base.h"
 
 #include "engine/ui/canvas.h"
+#include "services/zavu_ads_manager.h"
 
 namespace toyshelf {
 
@@ -15,6 +16,8 @@ void PanelBase::Show() {
   canvasGroup->alpha = 1;
   canvasGroup->isInteractable = true;
   canvasGroup->blocksPointer = true;
+  if (!showOriginAds) return;
+  if (const Ref<ZavuAdsManager> ads = ZavuAdsManager::Instance()) ads->ShowOriginAds();
 }
 
 void PanelBase::Hide() {
@@ -22,6 +25,7 @@ void PanelBase::Hide() {
   canvasGroup->alpha = 0;
   canvasGroup->isInteractable = false;
   canvasGroup->blocksPointer = false;
+  if (showOriginAds) ZavuAdsManager::HideOriginAds();
 }
 
 }  // namespace toyshelf

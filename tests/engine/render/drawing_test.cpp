@@ -17,15 +17,21 @@ class DrawingTest : public RenderTest {
   static std::shared_ptr<Mesh> Brick(int w, int d) {
     constexpr float kStud = 0.4f;
     const Vec3 size(w * kStud, 0.48f, d * kStud);
+    // The desk shades the foot of each brick, and the top the foot of each stud.
     Geometry detailed = BoxGeometry(size, 0.025f);
+    detailed.OccludeBase(0.3f, 0.5f);
+    Geometry stud = CylinderGeometry(0.12f, 0.08f, 12, 0.02f);
+    stud.OccludeBase(0.06f, 0.6f);
     for (int x = 0; x < w; ++x) {
       for (int z = 0; z < d; ++z) {
         const Vec3 at((x + 0.5f) * kStud - size.x / 2, size.y / 2 + 0.04f,
                       (z + 0.5f) * kStud - size.z / 2);
-        detailed.Append(CylinderGeometry(0.12f, 0.08f, 12, 0.02f), Compose(at));
+        detailed.Append(stud, Compose(at));
       }
     }
-    return std::make_shared<Mesh>(std::vector{std::move(detailed)}, std::vector{BoxGeometry(size)});
+    Geometry plain = BoxGeometry(size);
+    plain.OccludeBase(0.3f, 0.5f);
+    return std::make_shared<Mesh>(std::vector{std::move(detailed)}, std::vector{std::move(plain)});
   }
 
   static std::shared_ptr<Texture> WoodGrain() {
@@ -33,12 +39,16 @@ class DrawingTest : public RenderTest {
     std::vector<uint8_t> pixels;
     for (int y = 0; y < kSize; ++y) {
       for (int x = 0; x < kSize; ++x) {
-        // Planks along y, each with wavy grain and a dark seam.
-        const float grain = 0.5f + 0.5f * std::sin(x * 0.35f + 2.5f * std::sin(y * 0.045f));
-        const bool isSeam = x % 64 < 2;
-        const float shade = isSeam ? 0.7f : 0.9f + 0.1f * grain;
+        // Planks along y, each with a faint, slowly wandering grain and a soft seam; each plank
+        // a shade of its own.
+        const int plank = x / 64;
+        const float wander = 1.5f * std::sin(y * 0.025f + plank * 1.7f);
+        const float grain = 0.5f + 0.5f * std::sin(x * 0.2f + wander + plank * 2.3f);
+        const bool isSeam = x % 64 < 1;
+        const float tone = 0.9f + 0.03f * static_cast<float>((plank * 5) % 3);
+        const float shade = isSeam ? 0.8f : tone + 0.03f * grain;
         for (const float channel : {shade, shade * 0.97f, shade * 0.93f}) {
-          pixels.push_back(static_cast<uint8_t>(channel * 255));
+          pixels.push_back(static_cast<uint8_t>(Clamp01(channel) * 255));
         }
         pixels.push_back(255);
       }
@@ -84,7 +94,7 @@ TEST_F(DrawingTest, BricksOnADeskAtTheGamesSize) {
   SpawnBricks(45000);
   Draw("bricks");
   std::vector<double> times;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 15; ++i) {
     const auto start = std::chrono::steady_clock::now();
     Graphics::DrawFrame();
     times.push_back(
@@ -94,12 +104,57 @@ TEST_F(DrawingTest, BricksOnADeskAtTheGamesSize) {
   std::ranges::sort(times);
   const FrameStats stats = Graphics::Stats();
   std::printf(
-      "45,000 triangles at 540x960: %.1f ms a frame (median of 7), %d triangles and %d "
+      "45,000 triangles at 540x960: %.1f ms a frame (median of 15), %d triangles and %d "
       "draw calls over all passes\n",
-      times[3], stats.triangles, stats.drawCalls);
+      times[7], stats.triangles, stats.drawCalls);
   EXPECT_GE(stats.triangles, 45000);
   // Far more than a frame should take; it catches drawing that has gone badly wrong.
-  EXPECT_LT(times[3], 250);
+  EXPECT_LT(times[7], 250);
+}
+
+}  // namespace
+}  // namespace toyshelf
+
+namespace toyshelf {
+namespace {
+
+class RenderToTest : public RenderTest {};
+
+TEST_F(RenderToTest, ACameraDrawsIntoAPictureThatAnotherMaterialShows) {
+  const Ref<Camera> eye = SpawnDesk();
+  // A red block far off to the side, seen by a camera of its own that draws only when asked.
+  Spawn(R"(
+name: Block
+position: [100, 0, 0]
+MeshRenderer: {mesh: {shape: box, size: 2}, material: {color: "#e02020"}}
+)");
+  const Ref<Camera> lens =
+      Spawn("name: Lens\nposition: [100, 0, -5]\nCamera: {background: \"#00ff00\"}")->Get<Camera>();
+  lens->SetEnabled(false);
+  // The screen that shows its picture stands on a layer the lens leaves out.
+  const std::shared_ptr<Texture> picture = Texture::Blank(128, 128);
+  const Ref<SceneObject> screen = Spawn(R"(
+name: Screen
+position: [0, 3, 0]
+layer: 5
+MeshRenderer: {mesh: {shape: quad, size: [4, 4]}, material: {shading: Unlit}}
+)");
+  screen->Get<MeshRenderer>()->OwnMaterial().texture = picture;
+  lens->cullingMask = LayerMask{~LayerMask::Of(5).bits};
+
+  lens->RenderTo(*picture);
+  const Picture seen = Draw("render_to");
+  const Color middle = Sees(seen, *eye, {0, 3, 0});
+  EXPECT_GT(middle.r, 0.4f);
+  EXPECT_LT(middle.g, 0.25f);
+  const Color corner = Sees(seen, *eye, {1.8f, 4.8f, 0});
+  EXPECT_GT(corner.g, 0.9f) << "the lens's background";
+  EXPECT_LT(corner.r, 0.1f);
+
+  // Drawn again, the picture follows what the lens sees now: the block is gone from it.
+  lens->object->SetEulerAngles({0, 180, 0});
+  lens->RenderTo(*picture);
+  EXPECT_GT(Sees(Draw("render_to_turned_away"), *eye, {0, 3, 0}).g, 0.9f);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/shapes.h"
 #include "render_test.h"
 
 namespace toyshelf {
@@ -49,12 +51,65 @@ MeshRenderer:
 )");
   // Seen through its top, the pane stands before the wall.
   const Vec3 middle(0, 2.7f, -0.1f);
-  const Color through = Sees(Draw("glass"), *camera, middle);
+  // Where the sun casts the shadow of a point low on the pane's left, clear of it for the camera.
+  const Vec3 sun = Light::Current()->object->Forward();
+  const Vec3 onPane(-1.2f, 1.2f, 0);
+  const Vec3 shadow = onPane - sun * (onPane.y / sun.y);
+  const Vec3 open = shadow + Vec3(-1.5f, 0, -1);
+  const Picture glass = Draw("glass");
+  const Color through = Sees(glass, *camera, middle);
   EXPECT_GT(through.r, through.g + 0.2f) << "the red wall shows through";
   pane->Get<MeshRenderer>()->OwnMaterial().shading = Shading::Lit;
   pane->Get<MeshRenderer>()->OwnMaterial().color = Color{0.75f, 0.88f, 1, 1};
-  const Color solid = Sees(Draw("glass_made_solid"), *camera, middle);
-  EXPECT_GT(solid.b, solid.r) << "a lit pane of the same colour hides it";
+  const Picture solid = Draw("glass_made_solid");
+  EXPECT_GT(Sees(solid, *camera, middle).b, Sees(solid, *camera, middle).r)
+      << "a lit pane of the same colour hides it";
+  // Glass shadows the desk, but less than a solid pane does.
+  const float inSun = Brightness(Sees(solid, *camera, open));
+  const float underGlass = Brightness(Sees(glass, *camera, shadow));
+  const float underSolid = Brightness(Sees(solid, *camera, shadow));
+  EXPECT_LT(underSolid, inSun - 0.15f);
+  EXPECT_GT(underGlass, underSolid + 0.05f);
+  EXPECT_LT(underGlass, inSun - 0.05f);
+}
+
+TEST_F(LightingTest, BakedOcclusionDimsOnlyTheSkyAndTheGround) {
+  // Two white posts side by side, one shut in towards its foot.
+  const auto post = [](bool isOccluded) {
+    Geometry geometry = BoxGeometry({1, 3, 1});
+    if (isOccluded) geometry.OccludeBase(3, 1);
+    return std::make_shared<Mesh>(std::vector{std::move(geometry)});
+  };
+  const auto spawn = [&](const char* name, float x, bool isOccluded) {
+    const Ref<SceneObject> object = Spawn(fmt::format("name: {}\nposition: [{}, 1.5, 0]", name, x));
+    object->Add<MeshRenderer>([&](MeshRenderer& renderer) {
+      renderer.mesh = post(isOccluded);
+      auto matte = std::make_shared<Material>();
+      matte->gloss = 0;
+      renderer.materials = {matte};
+    });
+  };
+  // The sun shines from the right and in front; their -x faces are in the shade.
+  const Ref<Camera> camera =
+      SpawnDesk("angles: [40, -60, 0]\nLight: {}", "position: [-6, 3, -9]\nangles: [10, 30, 0]");
+  spawn("Open", -1, false);
+  spawn("Shut", 1.5f, true);
+  const Picture picture = Draw("baked_occlusion");
+  const auto at = [&](float x, float y, float z) {
+    return Brightness(Sees(picture, *camera, {x, y, z}));
+  };
+  // In the shade, near the foot, the occluded post is darker; near the top they nearly agree.
+  EXPECT_LT(at(1.0f, 0.4f, 0), at(-1.5f, 0.4f, 0) - 0.08f);
+  EXPECT_NEAR(at(1.0f, 2.9f, 0), at(-1.5f, 2.9f, 0), 0.03f);
+
+  // With no sky and no ground light, only the sun lights them, and then they agree everywhere.
+  Light::Current()->skyColor = kBlack;
+  Light::Current()->groundColor = kBlack;
+  const Picture sunOnly = Draw("baked_occlusion_in_sun_only");
+  const auto lit = [&](float x, float y, float z) {
+    return Brightness(Sees(sunOnly, *camera, {x, y, z}));
+  };
+  EXPECT_NEAR(lit(1.5f, 0.4f, -0.5f), lit(-1, 0.4f, -0.5f), 0.02f) << "the sunlit faces";
 }
 
 TEST_F(LightingTest, UnlitAndAdditiveIgnoreTheSun) {

@@ -17,6 +17,7 @@ position: [0, -0.5, 0]
 MeshRenderer:
   mesh: {shape: box, size: [40, 1, 40], bevel: 0.02}
   material: {color: "#d9a46a", gloss: 0.3}
+  castsShadows: false
 )");
   Spawn("name: Sun\n" + light);
   return Spawn("name: Eye\n" + cameraPose + "\nCamera: {isMain: true, background: \"#b8c8d8\"}")

@@ -130,7 +130,8 @@ TEST_F(ModelImporterTest, SlotsAreThePiecesPosesInTheModel) {
   EXPECT_THAT(root, IsNear(Vec3(0, 14 * 0.16f / 2, 0)));
   EXPECT_THAT(tree->otherDragPosition, IsNear(root));
   EXPECT_THAT(tree->leftRightDragPosition, IsNear(root));
-  EXPECT_THAT(detail.partsLocation[0].localPosition, IsNear(Vec3(0, 0.08f, 0) - root));
+  // Each piece stands on the middle of its foot: the ground plate's is the desk's top.
+  EXPECT_THAT(detail.partsLocation[0].localPosition, IsNear(Vec3(0, 0, 0) - root));
 }
 
 TEST_F(ModelImporterTest, ABrokenModelNamesItsLineAndBuildsNothing) {
@@ -165,7 +166,7 @@ TEST_F(ModelImporterTest, SettingsLinesSetTheChunksFields) {
   EXPECT_EQ(chunk->chunkGroup, ChunkGroup::C);
   // A piece with a height of its own, and a side as written.
   const ObjectPart& column = *chunk->Details()[0].detail->Parts()[1];
-  EXPECT_EQ(column.object->name, "2_pillar-1x1x9-stone_left");
+  EXPECT_EQ(column.object->name, "2_brick-1x1x9-stone_left");
   EXPECT_EQ(column.sideType, SideType::Left);
   EXPECT_THAT(column.collider->WorldBounds().Size(), IsNear(Vec3(0.38f, 1.42f, 0.38f)));
 }

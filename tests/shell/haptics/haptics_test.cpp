@@ -1,4 +1,5 @@
 #include "engine/host/store.h"
+#include "level/model/object_part.h"
 #include "shell/haptics/haptic_controller.h"
 #include "shell/haptics/haptics_manager.h"
 #include "support/app_test.h"
@@ -60,6 +61,12 @@ TEST_F(HapticsTest, LoopsUntilStoppedAndHeedsTheSwitch) {
   HapticsManager::StopHapticLoop(cut);
   Run(0.5f);
   EXPECT_GT(HapticsManager::SecondsSinceLastPulse(), 0.45f);
+}
+
+TEST_F(HapticsTest, PulsesWhenAPieceLands) {
+  MakeManager(0);
+  Spawn("{name: Controller, HapticController: {}}");
+  EXPECT_TRUE(Pulses([] { ObjectPart::OnPartCollected(Vec3()); }));
 }
 
 TEST_F(HapticsTest, PulsesAPacketAtEveryStepOfItsOpening) {

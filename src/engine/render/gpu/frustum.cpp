@@ -79,8 +79,11 @@ std::optional<ShadowView> FitShadow(const Mat4& cameraViewProjection, const Boun
     add(Clip(box[edge[0]], box[edge[1]], frustum.planes));
   }
   if (seen.IsEmpty()) return std::nullopt;
-  // Whatever stands between the sun and the seen part casts onto it.
+  // Whatever stands between the sun and the seen part casts onto it. Shadows fall straight along
+  // the sun, so the map need only reach as far across as those casters do: the rest of the seen
+  // part is in the sun, and the texels go where shadows are.
   float nearest = seen.min.z;
+  Bounds across;
   for (const Bounds& caster : casters) {
     const Bounds b = caster.Transformed(toSun);
     if (b.max.x < seen.min.x || b.min.x > seen.max.x || b.max.y < seen.min.y ||
@@ -88,11 +91,15 @@ std::optional<ShadowView> FitShadow(const Mat4& cameraViewProjection, const Boun
       continue;
     }
     nearest = std::min(nearest, b.min.z);
+    across.Add(b);
   }
+  if (across.IsEmpty()) return std::nullopt;
+  const Vec2 low = glm::max(Vec2(seen.min), Vec2(across.min));
+  const Vec2 high = glm::min(Vec2(seen.max), Vec2(across.max));
   const float margin = 0.05f + (seen.max.z - nearest) * 0.01f;
-  const Mat4 projection = glm::orthoLH_NO(seen.min.x, seen.max.x, seen.min.y, seen.max.y,
-                                          nearest - margin, seen.max.z + margin);
-  const float extent = std::max(seen.max.x - seen.min.x, seen.max.y - seen.min.y);
+  const Mat4 projection =
+      glm::orthoLH_NO(low.x, high.x, low.y, high.y, nearest - margin, seen.max.z + margin);
+  const float extent = std::max(high.x - low.x, high.y - low.y);
   return ShadowView{projection * toSun, extent / static_cast<float>(mapSize)};
 }
 

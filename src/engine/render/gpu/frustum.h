@@ -17,8 +17,9 @@ struct Frustum {
   bool Sees(const Bounds& bounds) const;
 };
 
-/// The sun's view-projection that holds, of everything in `receivers`, what the camera sees, and
-/// reaches back to each of `casters` that may shadow it. Nothing when the camera sees none of it.
+/// The sun's view-projection that holds, of everything in `receivers`, what the camera sees where
+/// any of `casters` may shadow it, and reaches back to each of those. Nothing when the camera sees
+/// none of it or no caster stands over it.
 struct ShadowView {
   Mat4 viewProjection{1};
   float texelSize = 0;  ///< In units, on the ground.

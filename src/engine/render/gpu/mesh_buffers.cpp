@@ -1,6 +1,9 @@
 #include "engine/render/gpu/mesh_buffers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include <GLES3/gl3.h>
 
@@ -9,13 +12,58 @@
 namespace toyshelf::gpu {
 namespace {
 
+// Normals take ten bits an axis, which shading cannot tell from full floats.
 struct PackedVertex {
   float position[3];
-  float normal[3];
+  uint32_t normal;
   float uv[2];
   uint8_t color[4];
+  uint8_t occlusion;
+  uint8_t unused[3];
 };
-static_assert(sizeof(PackedVertex) == 36);
+static_assert(sizeof(PackedVertex) == 32);
+
+uint32_t PackNormal(Vec3 n) {
+  uint32_t packed = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    const auto value = static_cast<int32_t>(std::lround(std::clamp(n[axis], -1.0f, 1.0f) * 511));
+    packed |= (static_cast<uint32_t>(value) & 0x3ffu) << (10 * axis);
+  }
+  return packed;
+}
+
+struct VertexHash {
+  size_t operator()(const PackedVertex& v) const {
+    return std::hash<std::string_view>()(
+        std::string_view(reinterpret_cast<const char*>(&v), sizeof(PackedVertex)));
+  }
+};
+struct VertexEqual {
+  bool operator()(const PackedVertex& a, const PackedVertex& b) const {
+    return std::memcmp(&a, &b, sizeof(PackedVertex)) == 0;
+  }
+};
+
+// Shapes are often made a triangle at a time, each with corners of its own. Corners that agree in
+// every byte become one, so the software renderer shades each of them once rather than up to six
+// times.
+void Weld(std::vector<uint8_t>& packed, std::vector<uint32_t>& indices) {
+  const auto* vertices = reinterpret_cast<const PackedVertex*>(packed.data());
+  const size_t count = packed.size() / sizeof(PackedVertex);
+  std::unordered_map<PackedVertex, uint32_t, VertexHash, VertexEqual> seen;
+  seen.reserve(count);
+  std::vector<uint32_t> moved(count);
+  std::vector<PackedVertex> kept;
+  kept.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    const auto [at, isNew] = seen.try_emplace(vertices[i], static_cast<uint32_t>(kept.size()));
+    if (isNew) kept.push_back(vertices[i]);
+    moved[i] = at->second;
+  }
+  for (uint32_t& index : indices) index = moved[index];
+  packed.resize(kept.size() * sizeof(PackedVertex));
+  std::memcpy(packed.data(), kept.data(), packed.size());
+}
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
@@ -41,9 +89,11 @@ void MeshBuffers::PackVertices(const std::vector<Vertex>& vertices, std::vector<
   auto* packed = reinterpret_cast<PackedVertex*>(out.data());
   for (const Vertex& v : vertices) {
     *packed++ = {{v.position.x, v.position.y, v.position.z},
-                 {v.normal.x, v.normal.y, v.normal.z},
+                 PackNormal(v.normal),
                  {v.uv.x, v.uv.y},
-                 {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)}};
+                 {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                 ToByte(v.occlusion),
+                 {}};
   }
 }
 
@@ -53,7 +103,7 @@ void MeshBuffers::DescribeLayout() {
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(PackedVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+  glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, stride,
                         reinterpret_cast<void*>(offsetof(PackedVertex, normal)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
@@ -61,6 +111,9 @@ void MeshBuffers::DescribeLayout() {
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<void*>(offsetof(PackedVertex, color)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(PackedVertex, occlusion)));
 }
 
 const MeshBuffer& MeshBuffers::Get(const std::shared_ptr<const Mesh>& mesh) {
@@ -82,6 +135,7 @@ const MeshBuffer& MeshBuffers::Get(const std::shared_ptr<const Mesh>& mesh) {
   }
   std::vector<uint8_t> packed;
   PackVertices(vertices, packed);
+  Weld(packed, indices);
 
   glGenVertexArrays(1, &buffer.vertexArray);
   glBindVertexArray(buffer.vertexArray);

@@ -12,25 +12,42 @@ namespace {
 // Colours arrive in sRGB. Lighting adds up in linear light, and the result goes back to sRGB for
 // the framebuffer, so blending and the UI work on the values that the pictures hold.
 
+// The software renderer sets up every value passed from the vertices four at a time for each
+// triangle, so lit surfaces pass theirs packed into four vec4s.
 constexpr const char* kWorldVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
+layout(location = 4) in float aOcclusion;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec4 uColor;
 uniform vec2 uTiling;
-out vec3 vWorld;
-out vec3 vNormal;
+#ifdef LIT
+uniform mat4 uShadowMatrix;
+uniform float uShadowBias;
+out vec4 vWorld;   // The point, and u.
+out vec4 vNormal;  // The normal, and v.
+out vec4 vShadow;  // The point in the shadow map, and how open it is to the sky.
+#else
 out vec2 vUv;
+#endif
 out vec4 vColor;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = normalize(uNormalMatrix * aNormal);
-  vUv = aUv * uTiling;
+  vec2 uv = aUv * uTiling;
+#ifdef LIT
+  vec3 normal = normalize(uNormalMatrix * aNormal);
+  vWorld = vec4(world.xyz, uv.x);
+  vNormal = vec4(normal, uv.y);
+  // Moving the point off its surface keeps the surface from shadowing itself.
+  vShadow = vec4((uShadowMatrix * vec4(world.xyz + normal * uShadowBias, 1.0)).xyz,
+                 1.0 - aOcclusion);
+#else
+  vUv = uv;
+#endif
   vColor = uColor * vec4(aColor.rgb * aColor.rgb, aColor.a);
   gl_Position = uViewProjection * world;
 }
@@ -41,73 +58,75 @@ precision highp float;
 precision highp sampler2DShadow;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;
 uniform vec3 uCameraPosition;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uSky;
 uniform vec3 uGround;
 uniform float uShadowStrength;
+uniform float uShadowBias;
 uniform vec2 uShadowTexel;
 uniform float uReceivesShadows;
 uniform float uGloss;
 uniform float uMetal;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
+in vec4 vWorld;
+in vec4 vNormal;
+in vec4 vShadow;
 in vec4 vColor;
-uniform mat4 uShadowMatrix;
-uniform float uShadowBias;
 out vec4 fragColor;
 
-// Each vertex costs the software renderer more than each pixel, so the shadow's coordinates are
-// found here rather than passed along.
 float Sunlit(vec3 normal) {
-  // Moving the point off its surface keeps the surface from shadowing itself.
-  vec3 vShadow = (uShadowMatrix * vec4(vWorld + normal * uShadowBias, 1.0)).xyz;
-  if (vShadow.x <= 0.0 || vShadow.y <= 0.0 || vShadow.x >= 1.0 || vShadow.y >= 1.0 ||
-      vShadow.z >= 1.0) {
-    return 1.0;
-  }
+  vec3 at = vShadow.xyz;
+  // Seen from behind, a two-sided surface moves off the other way.
+  if (!gl_FrontFacing) at += mat3(uShadowMatrix) * normal * (2.0 * uShadowBias);
+  if (at.x <= 0.0 || at.y <= 0.0 || at.x >= 1.0 || at.y >= 1.0 || at.z >= 1.0) return 1.0;
   // Four filtered taps on a turned grid give a soft edge about three texels wide.
   vec2 t = uShadowTexel;
-  float lit = texture(uShadowMap, vec3(vShadow.xy + vec2(-0.5, -1.5) * t, vShadow.z));
-  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(1.5, -0.5) * t, vShadow.z));
-  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(0.5, 1.5) * t, vShadow.z));
-  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-1.5, 0.5) * t, vShadow.z));
+  float lit = texture(uShadowMap, vec3(at.xy + vec2(-0.5, -1.5) * t, at.z));
+  lit += texture(uShadowMap, vec3(at.xy + vec2(1.5, -0.5) * t, at.z));
+  lit += texture(uShadowMap, vec3(at.xy + vec2(0.5, 1.5) * t, at.z));
+  lit += texture(uShadowMap, vec3(at.xy + vec2(-1.5, 0.5) * t, at.z));
   return lit * 0.25;
 }
 
 vec3 ToneMap(vec3 c) {
   // Linear up to a knee, then a shoulder, so white plastic in the sun keeps its shading.
   vec3 over = max(c - 0.6, 0.0);
-  return min(c, 0.6) + 0.4 * (1.0 - exp(-over / 0.4));
+  return min(c, 0.6) + 0.4 * (1.0 - exp2(over * -3.607));
 }
 
 void main() {
-  vec3 n = normalize(vNormal);
+  vec3 n = normalize(vNormal.xyz);
   if (!gl_FrontFacing) n = -n;
-  vec4 picture = texture(uTexture, vUv);
+#ifdef TEXTURED
+  vec4 picture = texture(uTexture, vec2(vWorld.w, vNormal.w));
   vec4 base = vColor * vec4(picture.rgb * picture.rgb, picture.a);
-  vec3 toEye = normalize(uCameraPosition - vWorld);
+#else
+  vec4 base = vColor;
+#endif
+  vec3 toEye = normalize(uCameraPosition - vWorld.xyz);
   float facing = max(dot(n, toEye), 0.0);
   float sun = max(dot(n, uSunDirection), 0.0);
   float shade = mix(1.0, Sunlit(n), uShadowStrength * uReceivesShadows);
-  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5) * vShadow.w;
   vec3 halfway = normalize(uSunDirection + toEye);
   float power = exp2(uGloss * 9.0 + 2.0);
   float highlight = pow(max(dot(n, halfway), 0.0), power) * (power + 8.0) / 64.0;
-  float fresnel = 0.04 + 0.96 * pow(1.0 - facing, 5.0);
+  float edge = 1.0 - facing;
+  float edge2 = edge * edge;
+  float fresnel = 0.04 + 0.96 * edge2 * edge2 * edge;
   vec3 diffuse = base.rgb * (1.0 - uMetal);
-  vec3 specular = mix(vec3(0.04), base.rgb, uMetal) * highlight * uGloss * step(0.0, sun);
-  vec3 light = diffuse * (ambient + uSunColor * sun * shade) + specular * uSunColor * sun * shade +
-               uSky * fresnel * uGloss * 0.15;
+  vec3 sunlight = uSunColor * (sun * shade);
+  vec3 specular = mix(vec3(0.04), base.rgb, uMetal) * (highlight * uGloss);
 #ifdef GLASS
   // Glass shows more of itself where it is seen edge on.
-  float alpha = mix(base.a, 1.0, pow(1.0 - facing, 3.0) * 0.8);
-  vec3 colour = sqrt(ToneMap(diffuse * (ambient + uSunColor * sun * shade)));
-  vec3 shine = sqrt(ToneMap(specular * uSunColor * sun * shade * 2.0));
+  float alpha = mix(base.a, 1.0, edge2 * edge * 0.8);
+  vec3 colour = sqrt(ToneMap(diffuse * (ambient + sunlight)));
+  vec3 shine = sqrt(ToneMap(specular * sunlight * 2.0));
   fragColor = vec4(colour * alpha + shine, alpha);
 #else
+  vec3 light = diffuse * (ambient + sunlight) + specular * sunlight + uSky * (fresnel * uGloss * 0.15);
   fragColor = vec4(sqrt(ToneMap(light)) * base.a, base.a);
 #endif
 }
@@ -136,7 +155,12 @@ void main() { gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0)); }
 
 constexpr const char* kDepthFragment = R"(
 precision mediump float;
-void main() {}
+void main() {
+#ifdef SEE_THROUGH
+  // Glass leaves every other texel open, which the shadow's filter turns into half a shadow.
+  if (mod(floor(gl_FragCoord.x) + floor(gl_FragCoord.y), 2.0) > 0.5) discard;
+#endif
+}
 )";
 
 constexpr const char* kOverlayVertex = R"(
@@ -219,16 +243,21 @@ Program Link(const char* vertex, const char* fragment, const std::string& define
 
 Programs Programs::Compile() {
   Programs programs;
-  programs.lit = Link(kWorldVertex, kLitFragment);
-  programs.glass = Link(kWorldVertex, kLitFragment, "#define GLASS\n");
+  programs.lit = Link(kWorldVertex, kLitFragment, "#define LIT\n");
+  programs.litTextured = Link(kWorldVertex, kLitFragment, "#define LIT\n#define TEXTURED\n");
+  programs.glass = Link(kWorldVertex, kLitFragment, "#define LIT\n#define GLASS\n");
+  programs.glassTextured =
+      Link(kWorldVertex, kLitFragment, "#define LIT\n#define GLASS\n#define TEXTURED\n");
   programs.unlit = Link(kWorldVertex, kUnlitFragment);
   programs.depth = Link(kDepthVertex, kDepthFragment);
+  programs.depthSeeThrough = Link(kDepthVertex, kDepthFragment, "#define SEE_THROUGH\n");
   programs.overlay = Link(kOverlayVertex, kOverlayFragment);
   return programs;
 }
 
 void Programs::Release() {
-  for (Program* program : {&lit, &glass, &unlit, &depth, &overlay}) {
+  for (Program* program :
+       {&lit, &litTextured, &glass, &glassTextured, &unlit, &depth, &depthSeeThrough, &overlay}) {
     if (program->id) glDeleteProgram(program->id);
     program->id = 0;
   }

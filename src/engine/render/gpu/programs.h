@@ -34,12 +34,17 @@ struct Program {
 };
 
 /// The compiled shaders: the world's shadings, the depth seen from the sun, and the overlay.
-/// Texture unit 0 holds a surface's picture and unit 1 the shadow map.
+/// Texture unit 0 holds a surface's picture and unit 1 the shadow map. Lit shadings come without
+/// a picture too, since sampling one costs the software renderer much even when it is plain white.
 struct Programs {
   Program lit;
+  Program litTextured;
   Program glass;
+  Program glassTextured;
   Program unlit;
   Program depth;
+  /// For glass: a lighter shadow.
+  Program depthSeeThrough;
   Program overlay;
 
   /// Throws `std::runtime_error` when a shader does not compile.

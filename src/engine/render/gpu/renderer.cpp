@@ -13,7 +13,7 @@
 namespace toyshelf::gpu {
 namespace {
 
-constexpr int kShadowMapSize = 2048;
+constexpr int kShadowMapSize = 1024;
 // Below this radius, as a fraction of half the screen's height, a mesh's stand-in is drawn.
 constexpr float kPlainBelow = 0.03f;
 
@@ -37,14 +37,15 @@ Sun CurrentSun() {
           Linear(fallback.groundColor), fallback.shadowStrength};
 }
 
-const Program& ProgramFor(const Programs& programs, Shading shading) {
-  switch (shading) {
-    case Shading::Glass: return programs.glass;
+const Program& ProgramFor(const Programs& programs, const Material& material) {
+  const bool isTextured = material.texture != nullptr;
+  switch (material.shading) {
+    case Shading::Glass: return isTextured ? programs.glassTextured : programs.glass;
     case Shading::Unlit:
     case Shading::Additive: return programs.unlit;
     case Shading::Lit: break;
   }
-  return programs.lit;
+  return isTextured ? programs.litTextured : programs.lit;
 }
 
 }  // namespace
@@ -92,8 +93,8 @@ void Renderer::DrawWorld(const View& view, const std::vector<DrawItem>& items,
     const float distance = glm::length(bounds.Center() - view.position);
     const float radius = glm::length(bounds.Size()) / 2;
     const bool isPlain = radius < kPlainBelow * view.slope * distance;
-    seen.push_back({&item, &ProgramFor(programs, item.material->shading), item.material->Queue(),
-                    distance, isPlain});
+    seen.push_back(
+        {&item, &ProgramFor(programs, *item.material), item.material->Queue(), distance, isPlain});
   }
   DrawShadows(view, seen, items);
 
@@ -180,13 +181,21 @@ void Renderer::DrawShadows(const View& view, const std::vector<Prepared>& seen,
   glDisable(GL_BLEND);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
-  glUseProgram(programs.depth.id);
-  const Uniforms& u = programs.depth.uniforms;
-  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(fit->viewProjection));
+  for (const Program* program : {&programs.depth, &programs.depthSeeThrough}) {
+    glUseProgram(program->id);
+    glUniformMatrix4fv(program->uniforms.viewProjection, 1, GL_FALSE,
+                       glm::value_ptr(fit->viewProjection));
+  }
   const Frustum sunFrustum(fit->viewProjection);
+  const Program* current = nullptr;
   for (size_t i = 0; i < casters.size(); ++i) {
     if (!sunFrustum.Sees(casterBounds[i])) continue;
     const DrawItem& item = *casters[i];
+    const Program* program =
+        item.material->shading == Shading::Glass ? &programs.depthSeeThrough : &programs.depth;
+    if (program != current) glUseProgram(program->id);
+    current = program;
+    const Uniforms& u = program->uniforms;
     const MeshBuffer& buffer = meshes.Get(item.mesh);
     if (item.subMesh >= static_cast<int>(buffer.plain.size())) continue;
     const IndexRange& range = buffer.plain[item.subMesh];
@@ -206,7 +215,8 @@ void Renderer::SetFrameUniforms(const View& view) {
   const Vec3 towardsSun = -(sun.rotation * kForward);
   const float strength = hasShadow ? sun.shadowStrength : 0;
   const Vec2 texel(1.0f / static_cast<float>(shadowMap.Size()));
-  for (const Program* program : {&programs.lit, &programs.glass, &programs.unlit}) {
+  for (const Program* program : {&programs.lit, &programs.litTextured, &programs.glass,
+                                 &programs.glassTextured, &programs.unlit}) {
     const Uniforms& u = program->uniforms;
     glUseProgram(program->id);
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
