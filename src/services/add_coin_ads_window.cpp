@@ -4,9 +4,12 @@
 #include "engine/host/publisher.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "meta/coins/coin_animation_info.h"
 #include "services/velnor_controller.h"
 #include "services/zavu_ads_manager.h"
 #include "services/zavu_push_item.h"
+#include "shell/splash/splash_screen.h"
+#include "ui/windows/window_manager.h"
 
 namespace toyshelf {
 
@@ -39,7 +42,7 @@ void AddCoinAdsWindow::Show() {
   PanelBase::Show();
   ZavuPushItem::HideCurrentZavuPushItem();
   // The ad mark shows while the platform's "vlogo" answer allows it.
-  if (iconAds) iconAds->SetActive(true);
+  if (iconAds) iconAds->SetActive(*SplashScreen::IsAudioShowAds);
   SetButtonsShown(false);
   tween::After(kInterstitialDelay,
                {this, [] { VelnorController::ShowInterstitial(ZavuAdsManager::activity_win); }})
@@ -56,6 +59,7 @@ void AddCoinAdsWindow::Close() {
 void AddCoinAdsWindow::Ads_OnEnd(AdEnd end) {
   // A video that failed leaves the offer up for another try.
   if (end.result != AdResult::Success) return;
+  WindowManager::Instance()->StartCoinAnimation(Vec3(0), kCoins, {}, true);
   Close();
 }
 
