@@ -8,6 +8,7 @@
 #include "services/velnor_controller.h"
 #include "services/zavu_ads_manager.h"
 #include "services/zavu_push_item.h"
+#include "shell/splash/splash_screen.h"
 #include "ui/windows/window_manager.h"
 
 namespace toyshelf {
@@ -41,7 +42,7 @@ void AddCoinAdsWindow::Show() {
   PanelBase::Show();
   ZavuPushItem::HideCurrentZavuPushItem();
   // The ad mark shows while the platform's "vlogo" answer allows it.
-  if (iconAds) iconAds->SetActive(true);
+  if (iconAds) iconAds->SetActive(*SplashScreen::IsAudioShowAds);
   SetButtonsShown(false);
   tween::After(kInterstitialDelay,
                {this, [] { VelnorController::ShowInterstitial(ZavuAdsManager::activity_win); }})
@@ -60,7 +61,7 @@ void AddCoinAdsWindow::Ads_OnEnd(AdEnd end) {
   if (end.result != AdResult::Success) return;
   // The coins fly from the pop-up itself into the coin bar.
   if (const Ref<WindowManager> windows = WindowManager::Instance()) {
-    windows->StartCoinAnimation(object->Position(), kRewardCoins, {}, true);
+    windows->StartCoinAnimation(object->Position(), kCoins, {}, true);
   }
   Close();
 }

@@ -12,7 +12,8 @@ struct AdEnd;
 class AddCoinAdsWindow final : public PanelBase {
  public:
   static constexpr const char* kPlacement = "shop_mfzs";
-  static constexpr int kRewardCoins = 20;
+  /// What a watched video pays, flown into the coin bar.
+  static constexpr int kCoins = 20;
   /// Unscaled seconds after opening.
   static constexpr float kInterstitialDelay = 1.25f;
   static constexpr float kButtonsDelay = 1.5f;

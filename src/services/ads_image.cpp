@@ -38,6 +38,7 @@ Ref<Button> AdsImage::TheButton() const {
 }
 
 void AdsImage::OnEnable() {
+  VelnorController::OnRewardClose.Subscribe(this, &AdsImage::VelnorController_OnRewardClose);
   place = PlacementOf(adsButtonType, place);
   if (adsImage) adsImage->SetActive(false);
   isAdsAvailable = false;
@@ -48,7 +49,15 @@ void AdsImage::OnEnable() {
   if (adsImage) adsImage->SetActive(*SplashScreen::IsAudioShowAds);
 }
 
-void AdsImage::OnDisable() { tween::Kill(&waitingId); }
+void AdsImage::OnDisable() {
+  VelnorController::OnRewardClose.Unsubscribe(this);
+  tween::Kill(&waitingId);
+}
+
+void AdsImage::VelnorController_OnRewardClose(bool) {
+  tween::Kill(&waitingId);
+  Check();
+}
 
 void AdsImage::Check() {
   const Ref<Button> button = TheButton();
@@ -59,7 +68,7 @@ void AdsImage::Check() {
     return;
   }
   isAdsAvailable = VelnorController::IsRewardedAvailable(place);
-  if (adsImage) adsImage->SetActive(true);
+  if (adsImage) adsImage->SetActive(*SplashScreen::IsAudioShowAds);
   if (noAdsGroup) noAdsGroup->SetActive(!isAdsAvailable);
   if (!isAdsAvailable) {
     SetButtonVisible(false);

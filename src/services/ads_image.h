@@ -20,7 +20,8 @@ enum class AdsButtonType {
 };
 
 /// Keeps a rewarded button out of sight until its video is ready, asking again every `checkDelay`
-/// seconds, and wears the ad mark on it. It checks only while it is enabled.
+/// seconds, and wears the ad mark on it while the platform allows the mark. It checks only while it
+/// is enabled.
 class AdsImage final : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -34,6 +35,8 @@ class AdsImage final : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// A video has closed: asks again at once.
+  void VelnorController_OnRewardClose(bool isSuccess);
   void Check();
   void CheckLater();
   void SetButtonVisible(bool isVisible);

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
 #include "services/zavu_ads_manager.h"
 
 namespace toyshelf {
@@ -30,6 +31,7 @@ void ButtonAdsAvailable::OnCreate() {
   canvasGroup->alpha = enableCheck ? 0 : 1;
   if (connectInteractableRoot) {
     connectInteractableRootCanvasGroup = connectInteractableRoot->GetOrAdd<CanvasGroup>();
+    connectInteractableRootLayoutElement = connectInteractableRoot->Get<LayoutElement>();
   }
   if (enableCheck) SetInteractable(false);
 }
@@ -46,7 +48,11 @@ void ButtonAdsAvailable::SetInteractable(bool value) {
   if (value == isInteractable) return;
   isInteractable = value;
   Open(*canvasGroup, value);
-  if (connectInteractableRootCanvasGroup) Open(*connectInteractableRootCanvasGroup, value);
+  // The root hides with the button, and its row closes up over it, only where it is laid out.
+  if (connectInteractableRootLayoutElement) {
+    Open(*connectInteractableRootCanvasGroup, value);
+    connectInteractableRootLayoutElement->ignoreLayout = !value;
+  }
   if (value) {
     ZavuAdsManager::OnShowRewardedVideoBtn(place);
     enableCheck = false;

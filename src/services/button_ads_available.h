@@ -8,6 +8,7 @@ namespace toyshelf {
 
 class Button;
 class CanvasGroup;
+class LayoutElement;
 class UiRect;
 
 /// Keeps the button on its object invisible and unusable until the rewarded video of `place` is
@@ -25,12 +26,14 @@ class ButtonAdsAvailable final : public Component {
 
   bool enableCheck = true;
   std::string place;
-  /// Shows and hides with the button.
+  /// Shows and hides with the button when it has a layout element, and leaves the layout while it
+  /// is hidden.
   Ref<SceneObject> connectInteractableRoot;
 
   Ref<Button> btn;
   Ref<CanvasGroup> canvasGroup;
   Ref<CanvasGroup> connectInteractableRootCanvasGroup;
+  Ref<LayoutElement> connectInteractableRootLayoutElement;
   /// The first check comes on the first frame.
   float curTime = 2;
   float targetTime = 2;

@@ -1,15 +1,11 @@
 #include "services/remote_config.h"
 
-#include "engine/assets/asset_files.h"
-#include "engine/assets/json.h"
-#include "engine/core/app_local.h"
-#include "engine/core/log.h"
+#include <fmt/format.h>
+
 #include "engine/core/random.h"
 
 namespace toyshelf {
 namespace {
-
-AppLocal<RemoteConfig> local;
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -36,26 +32,6 @@ std::string RemoteConfig::GetLocalizedMessage(
     if (values[i]) ReplaceAll(text, fmt::format("{{{}}}", i + 1), *values[i]);
   }
   return text;
-}
-
-RemoteConfig& RemoteConfig::Local() { return local; }
-
-void RemoteConfig::ReadLocal(const std::string& text) {
-  if (!text.starts_with('{')) return;
-  RemoteConfig read;
-  try {
-    ReadJson(text, read);
-  } catch (const AssetError& error) {
-    LogError("RemoteConfigManager initLocal data size: {} json: {}", text.size(), text);
-    LogError("RemoteConfigManager initLocal exception: {}", error.what());
-    return;
-  }
-  read.Init();
-  *local = std::move(read);
-}
-
-void RemoteConfig::ReadLocal() {
-  if (const auto text = AssetFiles::Read(kLocalPath)) ReadLocal(*text);
 }
 
 }  // namespace toyshelf

@@ -24,13 +24,9 @@ struct LocalizedMessage {
 };
 
 /// The local configuration table, a JSON record of which the game uses the message list
-/// `game_messages`. The record that the game reads its texts from is `Local()`; until the table
-/// is read it knows no code, and every lookup answers the code itself.
+/// `game_messages`. The record that the game reads its texts from is `LoadLanguageConfig::config`.
 class RemoteConfig {
  public:
-  /// The resource path of the table that ships with the game.
-  static constexpr const char* kLocalPath = "texts/velnor_tamvelo_1.4.12.json";
-
   std::vector<RemoteLocalizedMessages> game_messages;
 
   void Describe(Fields& fields) { fields("game_messages", game_messages); }
@@ -42,14 +38,6 @@ class RemoteConfig {
   /// itself.
   std::string GetLocalizedMessage(const std::string& code,
                                   const std::vector<std::optional<std::string>>& values = {}) const;
-
-  /// The running app's record.
-  static RemoteConfig& Local();
-  /// Reads `text` into `Local()`. A text that is empty or not a JSON object leaves the record as
-  /// it is; one that does not parse is logged and leaves it too.
-  static void ReadLocal(const std::string& text);
-  /// Reads the shipped table into `Local()`; without one the game runs on the codes.
-  static void ReadLocal();
 
  private:
   std::map<std::string, LocalizedMessage> localizedMessages;

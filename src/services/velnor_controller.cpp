@@ -5,6 +5,7 @@
 #include "engine/host/store.h"
 #include "services/remote_config.h"
 #include "services/zavu_ads_manager.h"
+#include "shell/labels/load_language_config.h"
 
 namespace toyshelf {
 namespace {
@@ -26,6 +27,13 @@ void VelnorController::SetFromVelnor(bool value) { isFromVelnor = value; }
 bool VelnorController::IsAdsAvailable() { return Store::GetInt(IS_ADS_AVAILABLE) == 1; }
 void VelnorController::SetAdsAvailable(bool isAvailable) {
   Store::SetInt(IS_ADS_AVAILABLE, isAvailable ? 1 : 0);
+}
+
+std::string VelnorController::LastStartedLevel() {
+  return Store::GetString(LAST_STARTED_LEVEL_KEY);
+}
+void VelnorController::SetLastStartedLevel(const std::string& level) {
+  Store::SetString(LAST_STARTED_LEVEL_KEY, level);
 }
 
 void VelnorController::ShowRewarded(const std::string& place, Callback<bool> onCloseCallback) {
@@ -52,7 +60,7 @@ std::string VelnorController::AvailableStringForRewarded(const std::string& plac
 
 std::string VelnorController::GetLocalizedString(
     const std::string& key, const std::vector<std::optional<std::string>>& values) {
-  std::string text = RemoteConfig::Local().GetLocalizedMessage(key, values);
+  std::string text = LoadLanguageConfig::config().GetLocalizedMessage(key, values);
   for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) {
     text.replace(at, 2, "\n");
   }

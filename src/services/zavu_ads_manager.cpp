@@ -7,6 +7,7 @@
 #include "engine/host/desktop_publisher.h"
 #include "engine/host/device.h"
 #include "engine/host/publisher.h"
+#include "engine/host/store.h"
 #include "services/origin_ads_rect.h"
 #include "services/publisher_card_view.h"
 #include "services/zavu_push_item.h"
@@ -105,15 +106,23 @@ bool ZavuAdsManager::ShowInterstitial(const std::string& place) {
 
 void ZavuAdsManager::ShowBanner() { Publisher::Current().ShowBanner(kBanner); }
 
+void ZavuAdsManager::HideBanner() { Publisher::Current().CloseAd(kBanner); }
+
 void ZavuAdsManager::OnShowRewardedVideoBtn(const std::string& tag) {
   Publisher::Current().SendEvent("onVideoShow", appName + tag);
 }
 
 void ZavuAdsManager::ReportLevel(const char* verb, const std::string& gameMode, int level,
                                  int packageIndex) {
-  LogInfo("--OnLevel{} {}{}_{}", verb, gameMode, level, packageIndex);
   const std::string id = fmt::format("{}{}_{}", gameMode, level, packageIndex);
-  if (std::string_view(verb) == "Start") {
+  const std::string_view kind(verb);
+  // A failure is not logged, and does not count as the level being played.
+  if (kind == "Fail") {
+    Publisher::Current().ReportLevelFailure(id, "0");
+    return;
+  }
+  LogInfo("--OnLevel{} {}{}_{}", verb, gameMode, level, packageIndex);
+  if (kind == "Start") {
     Publisher::Current().ReportLevelStart(id);
   } else {
     Publisher::Current().ReportLevelFinish(id, "0");
@@ -127,6 +136,10 @@ void ZavuAdsManager::OnLevelStart(const std::string& gameMode, int level, int pa
 
 void ZavuAdsManager::OnLevelClear(const std::string& gameMode, int level, int packageIndex) {
   ReportLevel("Clear", gameMode, level, packageIndex);
+}
+
+void ZavuAdsManager::OnLevelFail(const std::string& gameMode, int level, int packageIndex) {
+  ReportLevel("Fail", gameMode, level, packageIndex);
 }
 
 void ZavuAdsManager::OnLevelEnd() { LogInfo("--OnLevelEnd "); }
@@ -151,8 +164,15 @@ void ZavuAdsManager::GetGameParamInfo() {
 bool ZavuAdsManager::IsVivoChannel() { return Channel().find("vivo") != std::string::npos; }
 bool ZavuAdsManager::IsOppoChannel() { return Channel().find("oppo") != std::string::npos; }
 bool ZavuAdsManager::Is4399Channel() { return Channel() == "ad4399"; }
+bool ZavuAdsManager::IsHuaweiChannel() { return Channel() == "huawei"; }
 bool ZavuAdsManager::IsSucaiChannel() { return Channel() == "sucai"; }
 bool ZavuAdsManager::IsCommonChannel() { return Channel() == "common"; }
+
+bool ZavuAdsManager::HadShowHongbaoGuide() { return Store::GetInt(kHadShowHongbaoGuide) == 1; }
+
+void ZavuAdsManager::SetHadShowHongbaoGuide(bool isShown) {
+  Store::SetInt(kHadShowHongbaoGuide, isShown ? 1 : 0);
+}
 
 bool ZavuAdsManager::IsTest() {
   const std::string project = Publisher::Current().ProjectId();

@@ -62,12 +62,16 @@ class ZavuAdsManager final : public Component {
   /// the current level refuses it.
   static bool ShowInterstitial(const std::string& place);
   static void ShowBanner();
+  /// Takes the banner down.
+  static void HideBanner();
   /// Tells the platform that a rewarded button has come up.
   static void OnShowRewardedVideoBtn(const std::string& tag);
 
   /// Level reports under the id mode + level + "_" + part, such as "level12_3".
   static void OnLevelStart(const std::string& gameMode, int level, int packageIndex);
   static void OnLevelClear(const std::string& gameMode, int level, int packageIndex);
+  /// A failure report; it leaves `curLevel` alone.
+  static void OnLevelFail(const std::string& gameMode, int level, int packageIndex);
   static void OnLevelEnd();
   static void OnLevelUnlockTitle(const std::string& titleName);
   /// Fetches the remote configuration, then the period of the coin-for-video offer.
@@ -76,12 +80,17 @@ class ZavuAdsManager final : public Component {
   static bool IsVivoChannel();
   static bool IsOppoChannel();
   static bool Is4399Channel();
+  static bool IsHuaweiChannel();
   static bool IsSucaiChannel();
   static bool IsCommonChannel();
   /// A platform test project, or the channel "sucai".
   static bool IsTest();
   /// The red-packet features are off.
   static bool IsHongBao() { return false; }
+  /// Saved: whether the red-packet guide was shown.
+  static bool HadShowHongbaoGuide();
+  static void SetHadShowHongbaoGuide(bool isShown);
+  static constexpr const char* kHadShowHongbaoGuide = "HadShowHongbaoGuide";
 
  private:
   void OnCreate() override;

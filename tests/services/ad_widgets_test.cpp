@@ -1,10 +1,13 @@
 #include "engine/ui/button.h"
+#include "engine/ui/layout_group.h"
 #include "services/add_coins_button_for_ads.h"
 #include "services/button_ads_available.h"
 #include "services/origin_ads_rect.h"
 #include "services/skip_button.h"
+#include "services/velnor_controller.h"
 #include "services/widgets_test.h"
 #include "services/zavu_push_item.h"
+#include "shell/splash/splash_screen.h"
 
 namespace toyshelf {
 namespace {
@@ -55,11 +58,35 @@ children:
   EXPECT_TRUE(IsSeen(keys));
 }
 
+TEST_F(AdWidgetsTest, AdsImageAsksAgainAsAVideoClosesAndWearsTheMarkOnlyAsThePlatformSays) {
+  publisher->isReady = false;
+  *SplashScreen::IsAudioShowAds = false;
+  const Ref<SceneObject> root = Add(R"(
+name: Root
+children:
+  - {name: Keys, UiRect: {}, Image: {}, Button: {}}
+  - name: Mark
+    UiRect: {}
+    AdsImage: {adsButtonType: AD_REWARDED_X3, btn: Keys, adsImage: Ad, checkDelay: 5}
+    children: [{name: Ad, UiRect: {}}]
+)");
+  const Ref<SceneObject> keys = root->Find("Keys");
+  Step();
+  publisher->isReady = true;
+  Run(1);
+  EXPECT_FALSE(IsSeen(keys));
+  VelnorController::OnRewardClose(true);
+  EXPECT_TRUE(IsSeen(keys));
+  EXPECT_FALSE(root->Find("Mark/Ad")->IsActiveSelf());
+  EXPECT_EQ(EventCount("onVideoShow qolv_AD_double_mfzs"), 1);
+}
+
 TEST_F(AdWidgetsTest, ButtonAdsAvailableTurnsUsableWithinTwoSecondsOfTheVideoAndStaysSo) {
   publisher->isReady = false;
   const Ref<SceneObject> root = Add(R"(
 name: Row
 UiRect: {}
+LayoutElement: {}
 children:
   - name: Watch
     UiRect: {}
@@ -72,11 +99,13 @@ children:
   EXPECT_FALSE(IsSeen(watch));
   EXPECT_FALSE(watch->Get<Button>()->IsInteractable());
   EXPECT_FALSE(UiSurroundings::Of(*root).blocksPointer);
+  EXPECT_TRUE(root->Get<LayoutElement>()->ignoreLayout);
   publisher->isReady = true;
   Run(2.05f);
   EXPECT_TRUE(IsSeen(watch));
   EXPECT_TRUE(watch->Get<Button>()->IsInteractable());
   EXPECT_EQ(UiSurroundings::Of(*root).alpha, 1);
+  EXPECT_FALSE(root->Get<LayoutElement>()->ignoreLayout);
   publisher->isReady = false;
   Run(4);
   EXPECT_TRUE(watch->Get<ButtonAdsAvailable>()->Interactable());

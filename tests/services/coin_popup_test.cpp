@@ -2,6 +2,7 @@
 #include "services/widgets_test.h"
 #include "services/zavu_ads_manager.h"
 #include "services/zavu_push_item.h"
+#include "shell/progress/progress_manager.h"
 
 namespace toyshelf {
 namespace {
@@ -58,8 +59,10 @@ TEST_F(CoinPopupTest, ShowsItsButtonsLateAndStaysUpAfterAFailedVideo) {
   EXPECT_THAT(publisher->events, IsEmpty());
   publisher->EndVideo(AdResult::Failed);
   EXPECT_TRUE(window->IsShowing());
+  const int coins = ProgressManager::CoinsCount();
   Tap(Watch());
   publisher->EndVideo(AdResult::Success);
+  EXPECT_EQ(ProgressManager::CoinsCount(), coins + 20);
   EXPECT_FALSE(window->IsShowing());
   EXPECT_FALSE(IsSeen(popup));
   EXPECT_TRUE(push->IsShowing());

@@ -22,6 +22,7 @@ struct FakePublisher final : Publisher {
   std::function<std::string(const std::string& key)> customSwitch;
   std::map<std::string, std::string> platform;
   bool hasExitDialog = false;
+  int vibrations = 0;
 
   std::vector<std::string> events;  ///< "id label", in order.
   std::vector<std::string> reports;
@@ -94,7 +95,7 @@ struct FakePublisher final : Publisher {
   void OpenMoreGames() override { pages.push_back("more_games"); }
   void OpenPrivacyPolicy() override {}
   void OpenUserAgreement() override {}
-  void Vibrate() override {}
+  void Vibrate() override { ++vibrations; }
   void Quit() override { pages.push_back("quit"); }
 };
 

@@ -1,10 +1,9 @@
-#include "services/remote_config.h"
-
 #include <set>
 
 #include "engine/core/log.h"
 #include "services/services_test.h"
 #include "services/velnor_controller.h"
+#include "shell/labels/load_language_config.h"
 
 namespace toyshelf {
 namespace {
@@ -31,7 +30,7 @@ constexpr const char* kTable = R"({
 })";
 
 TEST_F(RemoteConfigTest, RowsOfOneCodeAreVariantsThatLookupsPickAmong) {
-  RemoteConfig::ReadLocal(kTable);
+  LoadLanguageConfig::initLocal(kTable);
   std::set<std::string> seen;
   for (int i = 0; i < 50; ++i) seen.insert(VelnorController::GetLocalizedString("rankui_maxrank"));
   EXPECT_EQ(seen, (std::set<std::string>{"满级", "最高等级"}));
@@ -40,7 +39,7 @@ TEST_F(RemoteConfigTest, RowsOfOneCodeAreVariantsThatLookupsPickAmong) {
 }
 
 TEST_F(RemoteConfigTest, ValuesFillTheirPlaceholdersAndBackslashNBreaksTheLine) {
-  RemoteConfig::ReadLocal(kTable);
+  LoadLanguageConfig::initLocal(kTable);
   EXPECT_EQ(VelnorController::GetLocalizedString("winwindow_level0completed", {"5"}),
             "第{0}关\n完成 5 {2} 5");
   EXPECT_EQ(VelnorController::GetLocalizedString("winwindow_level0completed", {std::nullopt, "b"}),
@@ -49,16 +48,18 @@ TEST_F(RemoteConfigTest, ValuesFillTheirPlaceholdersAndBackslashNBreaksTheLine) 
 
 TEST_F(RemoteConfigTest, WithoutAReadableTableTheGameRunsOnCodes) {
   EXPECT_EQ(VelnorController::GetLocalizedString("rankui_maxrank"), "rankui_maxrank");
+  EXPECT_FALSE(LoadLanguageConfig::initialized());
   for (const char* text : {"", "[1, 2]", " {\"game_messages\": []}"}) {
-    RemoteConfig::ReadLocal(text);
+    LoadLanguageConfig::initLocal(text);
   }
+  EXPECT_TRUE(LoadLanguageConfig::initialized());
   EXPECT_EQ(VelnorController::GetLocalizedString("rankui_maxrank"), "rankui_maxrank");
   EXPECT_TRUE(errors.empty());
 
-  RemoteConfig::ReadLocal(kTable);
+  LoadLanguageConfig::initLocal(kTable);
   const std::string cutShort = R"({"game_messages": [{"code": "rankui_maxrank", )";
-  RemoteConfig::ReadLocal(cutShort);
-  RemoteConfig::ReadLocal(R"({"game_messages": {"code": "x"}})");
+  LoadLanguageConfig::initLocal(cutShort);
+  LoadLanguageConfig::initLocal(R"({"game_messages": {"code": "x"}})");
   ASSERT_EQ(errors.size(), 4u);
   EXPECT_EQ(errors[0], "RemoteConfigManager initLocal data size: 46 json: " + cutShort);
   EXPECT_THAT(errors[1], HasSubstr("RemoteConfigManager initLocal exception: "));
@@ -67,7 +68,7 @@ TEST_F(RemoteConfigTest, WithoutAReadableTableTheGameRunsOnCodes) {
 }
 
 TEST_F(RemoteConfigTest, ShippedTableHasATextForEveryCodeThatTheGameAsksFor) {
-  RemoteConfig::ReadLocal();
+  LoadLanguageConfig::initLocal();
   for (const char* code :
        {"menuwindow_taptostart", "menuwindow_taptobuild", "menuwindow_comingsoon",
         "menuwindow_rankforminifigures", "menubutton_unlockonday", "rankui_maxrank", "rankui_get30",

@@ -2,6 +2,7 @@
 #include "engine/host/store.h"
 #include "services/ab_test_controller.h"
 #include "services/services_test.h"
+#include "services/zavu_ads_manager.h"
 
 namespace toyshelf {
 namespace {
@@ -50,6 +51,25 @@ TEST_F(SavedSwitchesTest, RateUsOfferMarksTheAdsAvailable) {
   EXPECT_FALSE(VelnorController::ShowRateUsPopup());
   EXPECT_TRUE(VelnorController::IsAdsAvailable());
   EXPECT_EQ(Store::GetInt("is_ads_available"), 1);
+}
+
+TEST_F(SavedSwitchesTest, MarkersWithoutAReaderInTheGameKeepTheirKeys) {
+  EXPECT_EQ(VelnorController::LastStartedLevel(), "");
+  VelnorController::SetLastStartedLevel("level7");
+  EXPECT_EQ(Store::GetString("last_started_level"), "level7");
+
+  Store::SetInt("HadShowHongbaoGuide", 2);
+  EXPECT_FALSE(ZavuAdsManager::HadShowHongbaoGuide());
+  ZavuAdsManager::SetHadShowHongbaoGuide(true);
+  EXPECT_EQ(Store::GetInt("HadShowHongbaoGuide"), 1);
+  EXPECT_TRUE(ZavuAdsManager::HadShowHongbaoGuide());
+}
+
+TEST_F(SavedSwitchesTest, TheBannerComesDownByItsPlacement) {
+  ZavuAdsManager::ShowBanner();
+  ZavuAdsManager::HideBanner();
+  EXPECT_THAT(publisher->shown, testing::ElementsAre("banner"));
+  EXPECT_THAT(publisher->closed, testing::ElementsAre("banner"));
 }
 
 }  // namespace

@@ -112,9 +112,11 @@ TEST_F(ZavuAdsManagerTest, LevelReportsNameTheModeTheLevelAndThePart) {
   EXPECT_EQ(*ZavuAdsManager::curLevel, 7);
   ZavuAdsManager::OnLevelClear("level", 12, 3);
   EXPECT_EQ(*ZavuAdsManager::curLevel, 12);
+  ZavuAdsManager::OnLevelFail("level", 13, 1);
+  EXPECT_EQ(*ZavuAdsManager::curLevel, 12);
   ZavuAdsManager::OnLevelUnlockTitle("rank_expert");
-  EXPECT_THAT(publisher->reports,
-              ElementsAre("start level7_2", "start epic3_1", "finish level12_3 0"));
+  EXPECT_THAT(publisher->reports, ElementsAre("start level7_2", "start epic3_1",
+                                              "finish level12_3 0", "failure level13_1 0"));
   EXPECT_THAT(publisher->events, ElementsAre("title unlock_title=rank_expert"));
 }
 
@@ -142,7 +144,7 @@ TEST_F(ZavuAdsManagerTest, OfferPeriodComesFromTheRemoteValueWhenItIsAPositiveWh
 TEST_F(ZavuAdsManagerTest, ChannelTests) {
   struct Case {
     std::string channel;
-    bool vivo, oppo, is4399, sucai, common;
+    bool vivo, oppo, is4399, sucai, common, huawei = false;
   };
   for (const Case& expected : {Case{"vivo", true, false, false, false, false},
                                Case{"vivo_store", true, false, false, false, false},
@@ -152,6 +154,8 @@ TEST_F(ZavuAdsManagerTest, ChannelTests) {
                                Case{"ad4399_2", false, false, false, false, false},
                                Case{"sucai", false, false, false, true, false},
                                Case{"common", false, false, false, false, true},
+                               Case{"huawei", false, false, false, false, false, true},
+                               Case{"huawei_2", false, false, false, false, false},
                                Case{"desktop", false, false, false, false, false}}) {
     SCOPED_TRACE(expected.channel);
     publisher->channel = expected.channel;
@@ -160,6 +164,7 @@ TEST_F(ZavuAdsManagerTest, ChannelTests) {
     EXPECT_EQ(ZavuAdsManager::Is4399Channel(), expected.is4399);
     EXPECT_EQ(ZavuAdsManager::IsSucaiChannel(), expected.sucai);
     EXPECT_EQ(ZavuAdsManager::IsCommonChannel(), expected.common);
+    EXPECT_EQ(ZavuAdsManager::IsHuaweiChannel(), expected.huawei);
     EXPECT_EQ(ZavuAdsManager::IsTest(), expected.sucai);
   }
   publisher->projectId = "toyshelf-test";

@@ -26,6 +26,7 @@ struct Machine {
   bool isHapticsEnabled = true;
   int targetFrameRate = 60;
   bool isQuitRequested = false;
+  bool isPaused = false;
   bool isDeveloperMode = false;
   std::string clipboard;
   SDL_Haptic* rumble = nullptr;
@@ -113,6 +114,8 @@ bool Device::IsInternetReachable() {
 
 void Device::OpenUrl(const std::string& url) {
   LogInfo("Opening {}", url);
+  // Without a window, as in the tests and the playtest, there is no one to read the page.
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   if (SDL_OpenURL(url.c_str()) != 0) LogWarning("Cannot open {}: {}", url, SDL_GetError());
 }
 
@@ -135,6 +138,14 @@ void Device::SetClipboard(const std::string& text) {
 void Device::Quit() { machine->isQuitRequested = true; }
 
 bool Device::IsQuitRequested() { return machine->isQuitRequested; }
+
+bool Device::IsPaused() { return machine->isPaused; }
+
+void Device::SetPaused(bool isPaused) {
+  if (machine->isPaused == isPaused) return;
+  machine->isPaused = isPaused;
+  OnApplicationPause(isPaused);
+}
 
 bool Device::IsDeveloperMode() { return machine->isDeveloperMode; }
 

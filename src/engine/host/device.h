@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 
 namespace toyshelf {
@@ -44,13 +45,20 @@ struct Device {
   static void SetTargetFrameRate(int framesPerSecond);
   /// Whether the machine has a network connection that is up, not whether a server answers.
   static bool IsInternetReachable();
-  /// In the system's browser.
+  /// In the system's browser; without a window, it is only logged.
   static void OpenUrl(const std::string& url);
   /// The system's clipboard; without a window, one of the app's own.
   static std::string Clipboard();
   static void SetClipboard(const std::string& text);
   /// Ends the app after this frame.
   static void Quit();
+
+  /// Raised with true as the app goes into the background, or its window loses the focus, and
+  /// with false as it comes back; only changes are raised.
+  static inline Event<bool> OnApplicationPause;
+  static bool IsPaused();
+  /// For the app, from the window's events.
+  static void SetPaused(bool isPaused);
 
   /// For the app's loop.
   static int TargetFrameRate();

@@ -56,7 +56,12 @@ void Handle(const SDL_Event& event, InputSink& sink) {
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         Screen::SetSize(Vec2(event.window.data1, event.window.data2));
       }
+      // A desktop has no background: a window that the player left is the app put aside.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Device::SetPaused(true);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Device::SetPaused(false);
       break;
+    case SDL_APP_WILLENTERBACKGROUND: Device::SetPaused(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: Device::SetPaused(false); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       // A touch comes as a finger of its own as well.

@@ -17,6 +17,10 @@ std::vector<UiRect*> LayoutGroup::Children() const {
   for (int i = 0; i < object->ChildCount(); ++i) {
     SceneObject& child = object->Child(i);
     if (!child.IsActiveSelf()) continue;
+    if (const Ref<LayoutElement> element = child.Get<LayoutElement>();
+        element && element->IsEnabled() && element->ignoreLayout) {
+      continue;
+    }
     if (const Ref<UiRect> rect = child.Get<UiRect>()) children.push_back(rect.Get());
   }
   return children;
@@ -140,5 +144,8 @@ REGISTER_COMPONENT(HorizontalLayout);
 REGISTER_COMPONENT(VerticalLayout);
 REGISTER_COMPONENT(GridLayout);
 REGISTER_COMPONENT(ContentSizeFitter);
+REGISTER_COMPONENT(LayoutElement);
+
+void LayoutElement::Describe(Fields& fields) { fields("ignoreLayout", ignoreLayout); }
 
 }  // namespace toyshelf

@@ -74,6 +74,15 @@ class GridLayout final : public LayoutGroup {
   int Columns() const;
 };
 
+/// Says how the layout group of its parent treats its object.
+class LayoutElement final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  /// The group passes the object over, as if it were not there, and leaves it where it is.
+  bool ignoreLayout = false;
+};
+
 /// Makes its rect as large as its layout group or its text would have it, along the chosen axes.
 class ContentSizeFitter final : public Component {
  public:

@@ -1,6 +1,7 @@
 #include "shell/audio/audio_mrg.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/host/publisher.h"
 #include "engine/host/store.h"
 #include "engine/scene/scenes.h"
 #include "shell/audio/audio_clip_path.h"
@@ -46,6 +47,30 @@ bool AudioMrg::IsPlaying(std::string_view path) const {
     if (clip && source && source->clip == clip) return source->IsPlaying();
   }
   return false;
+}
+
+bool AudioMrg::IsMute(std::string_view path) const {
+  const auto clip = Clip(path);
+  for (const Ref<AudioSource>& source : audioSourcePool->InUse()) {
+    if (clip && source && source->clip == clip) return source->isMuted;
+  }
+  return false;
+}
+
+void AudioMrg::PhoneShock() {
+  if (*isVibrateActive) Publisher::Current().Vibrate();
+}
+
+void AudioMrg::MuteSound() {
+  for (const Ref<AudioSource>& source : Scenes::FindAll<AudioSource>()) source->isMuted = true;
+}
+
+void AudioMrg::UnMuteSound() {
+  for (const Ref<AudioSource>& source : Scenes::FindAll<AudioSource>()) source->isMuted = false;
+}
+
+void AudioMrg::StopAllSound() {
+  for (const Ref<AudioSource>& source : Scenes::FindAll<AudioSource>()) source->Stop();
 }
 
 void AudioMrg::PlayButtonClick() { PlaySound(AudioClipPath::buttonClick); }

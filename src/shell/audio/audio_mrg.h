@@ -21,7 +21,15 @@ class AudioMrg final : public Component {
   /// Stops every source in the scenes that is playing that sound, pooled or not.
   void StopSound(std::string_view path);
   bool IsPlaying(std::string_view path) const;
+  /// Whether the first pooled source holding that sound is muted; false when none holds it.
+  bool IsMute(std::string_view path) const;
   void PlayButtonClick();
+  /// A short buzz of the phone, while the vibration switch is on.
+  void PhoneShock();
+  // Over every audio source in the scenes, pooled or not.
+  void MuteSound();
+  void UnMuteSound();
+  void StopAllSound();
 
   static bool IsSoundActive() { return *isSoundActive; }
   static bool IsVibrateActive() { return *isVibrateActive; }

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "engine/core/callback.h"
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/scene/layer_mask.h"
 #include "engine/scene/scene_object.h"
 
 namespace toyshelf {
@@ -23,6 +25,7 @@ struct AnimationInfo;
 /// Small helpers that the whole game uses. Parsers never fail: what does not parse reads as 0.
 struct Extensions {
   // Text and numbers. Numbers are read the same way whatever the machine's locale.
+  static bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
   /// A decimal whole number with an optional sign and blanks around it.
   static int ToInt(std::string_view text);
   static std::optional<int> TryToInt(std::string_view text);
@@ -67,6 +70,13 @@ struct Extensions {
   static Vec2 ScreenToPoint(Vec2 pixels);
   static constexpr float kKeep = std::numeric_limits<float>::quiet_NaN();
 
+  // Colours and layers.
+  /// Every channel exactly the same.
+  static bool Equals(Color c1, Color c2) { return c1 == c2; }
+  static bool IsInLayerMask(const SceneObject& target, LayerMask mask) {
+    return mask.Has(target.layer);
+  }
+
   // Scene objects.
   /// The whole object of `component`, at the end of the frame; nothing for an absent one.
   static void DestroyGameObject(Ref<Component> component);
@@ -88,6 +98,21 @@ struct Extensions {
                           const AnimationInfo& info, AnyRef id, Action callback = {});
 
   // Lists. Draws come from the running app's random source unless said otherwise.
+  template <class T>
+  static bool IsNullOrEmpty(const std::vector<T>& list) {
+    return list.empty();
+  }
+  /// Whether the first item that `predicate` picks is a present one, not a default item.
+  template <class T, class Predicate>
+  static bool Contains(const std::vector<T>& list, Predicate predicate) {
+    const auto found = std::ranges::find_if(list, predicate);
+    return found != list.end() && *found != T{};
+  }
+  /// Appends the items of `source` in order.
+  template <class Target, class Source>
+  static void AddRange(Target& target, const Source& source) {
+    target.insert(target.end(), std::begin(source), std::end(source));
+  }
   /// An item at random, taken out of the list when asked; a default item for an empty list.
   template <class T>
   static T RandomValue(std::vector<T>& list, bool isNeedRemoveValue = false) {

@@ -12,8 +12,9 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
-#include "services/remote_config.h"
+#include "services/velnor_controller.h"
 #include "shell/input/touch_manager.h"
+#include "shell/labels/load_language_config.h"
 
 namespace toyshelf {
 namespace {
@@ -31,8 +32,9 @@ REGISTER_COMPONENT(SplashScreen);
 
 void SplashScreen::Describe(Fields& fields) {
   fields("delayBeforeLoad", delayBeforeLoad)("minLoadTime", minLoadTime)("canvas", canvas)(
-      "group", group)("progressImage", progressImage)("eventSystem", eventSystem)("testProjectIds",
-                                                                                  testProjectIds);
+      "group", group)("progressImage", progressImage)("eventSystem", eventSystem);
+  fields("isNeedLoadSceneAfterVelnor", isNeedLoadSceneAfterVelnor)("testProjectIds",
+                                                                   testProjectIds);
 }
 
 void SplashScreen::OnStart() {
@@ -63,15 +65,33 @@ Routine SplashScreen::CheckAdsIcon() {
 void SplashScreen::StartLoading() {
   Publisher::Current().SendEvent("app_loading_show");
   StartRoutine(HideCanvas());
-  RemoteConfig::ReadLocal();
-  async = Scenes::LoadAsync(Scenes::NameAt(kGameSceneIndex), LoadMode::Additive);
-  StartRoutine(LoadScenes());
+  StartRoutine(WaitVelnorAnalyticsInitialize());
+  if (isNeedLoadSceneAfterVelnor) {
+    StartRoutine(WaitVelnor());
+  } else {
+    LoadGameScene();
+  }
   tween::Value(this, 0, kFullBar, minLoadTime,
                [this](float fill) {
                  if (progressImage) progressImage->fillAmount = fill;
                })
       .SetId(this)
       .OnComplete({this, [this] { isEnded = true; }});
+}
+
+Routine SplashScreen::WaitVelnorAnalyticsInitialize() {
+  LoadLanguageConfig::initLocal();
+  while (!LoadLanguageConfig::initialized()) co_await NextFrame();
+}
+
+Routine SplashScreen::WaitVelnor() {
+  while (!VelnorController::IsInitialized()) co_await NextFrame();
+  LoadGameScene();
+}
+
+void SplashScreen::LoadGameScene() {
+  async = Scenes::LoadAsync(Scenes::NameAt(kGameSceneIndex), LoadMode::Additive);
+  StartRoutine(LoadScenes());
 }
 
 Routine SplashScreen::LoadScenes() {
@@ -82,7 +102,7 @@ Routine SplashScreen::LoadScenes() {
 }
 
 Routine SplashScreen::HideCanvas() {
-  while (!scenesLoaded || !isEnded) co_await NextFrame();
+  while (!scenesLoaded || !isEnded || !VelnorController::IsInitialized()) co_await NextFrame();
   if (isFirstLoading) Store::SetInt(IS_FIRST_LOADING, 0);
   if (const std::vector<std::string> loaded = Scenes::Loaded(); loaded.size() > 1) {
     Scenes::SetActive(loaded[1]);

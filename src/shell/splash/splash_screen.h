@@ -16,9 +16,9 @@ class Image;
 struct SceneLoad;
 
 /// The start scene's splash: it reads the text table, loads the game scene beneath itself while
-/// its bar fills, and fades out once both are done, holding the input lock from the load to the
-/// end of the fade. It also asks the platform whether rewarded buttons wear the ad mark. Times are
-/// seconds.
+/// its bar fills, and fades out once both are done and the ads kit is ready, holding the input
+/// lock from the load to the end of the fade. It also asks the platform whether rewarded buttons
+/// wear the ad mark. Times are seconds.
 class SplashScreen final : public Component {
  public:
   /// Saved on the first launch once the splash is done; only its presence counts.
@@ -44,6 +44,9 @@ class SplashScreen final : public Component {
   Routine CheckAdsIcon();
   Routine LoadScenes();
   Routine HideCanvas();
+  Routine WaitVelnorAnalyticsInitialize();
+  Routine WaitVelnor();
+  void LoadGameScene();
   void EndFade();
 
   float delayBeforeLoad = 1;
@@ -53,6 +56,8 @@ class SplashScreen final : public Component {
   Ref<Image> progressImage;
   /// The start scene's own, which goes when the splash is done.
   Ref<EventSystem> eventSystem;
+  /// Whether the game scene waits to load until the ads kit is ready.
+  bool isNeedLoadSceneAfterVelnor = false;
   /// The platform's projects that the game is tested under: only they switch the log on.
   std::vector<std::string> testProjectIds;
 

@@ -155,5 +155,22 @@ TEST_F(WindowEventsTest, TheWindowAsksToQuitAndResizesTheScreen) {
   }
 }
 
+TEST_F(WindowEventsTest, LeavingTheWindowOrTheForegroundPausesTheApp) {
+  std::vector<bool> heard;
+  Device::OnApplicationPause.Subscribe(&listener,
+                                       [&](bool isPaused) { heard.push_back(isPaused); });
+  Window(SDL_WINDOWEVENT_FOCUS_GAINED);  // As the window first shows: no change.
+  Window(SDL_WINDOWEVENT_FOCUS_LOST);
+  Push(SDL_Event{SDL_APP_WILLENTERBACKGROUND});
+  Push(SDL_Event{SDL_APP_DIDENTERFOREGROUND});
+  Window(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_THAT(Pump(), IsEmpty());
+  EXPECT_THAT(heard, ElementsAre(true, false, true));
+  EXPECT_TRUE(Device::IsPaused());
+  Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  Pump();
+  EXPECT_FALSE(Device::IsPaused());
+}
+
 }  // namespace
 }  // namespace toyshelf

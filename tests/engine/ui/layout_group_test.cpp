@@ -52,6 +52,31 @@ TEST_F(LayoutGroupTest, GroupsLineUpTheirChildren) {
   }
 }
 
+TEST_F(LayoutGroupTest, AGroupPassesOverAChildThatIgnoresLayout) {
+  const Ref<SceneObject> canvas = Spawn(R"(
+name: Canvas
+Canvas: {referenceResolution: [540, 960]}
+children:
+  - name: Row
+    UiRect: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], sizeDelta: [200, 100]}
+    HorizontalLayout: {spacing: 10}
+    children:
+      - {name: A, UiRect: {sizeDelta: [40, 20]}}
+      - {name: B, UiRect: {sizeDelta: [40, 20]}, LayoutElement: {ignoreLayout: true}}
+      - {name: C, UiRect: {sizeDelta: [40, 20]}, LayoutElement: {}}
+)");
+  canvas->Get<Canvas>()->Refresh();
+  const auto Corner = [&](const char* name) {
+    return canvas->Find(std::string("Row/") + name)->Get<UiRect>()->ScreenRect().min;
+  };
+  EXPECT_EQ(Corner("C") - Corner("A"), Vec2(50, 0));
+  EXPECT_EQ(canvas->Find("Row")->Get<HorizontalLayout>()->PreferredSize(), Vec2(90, 20));
+  // Taken in again once it no longer ignores layout.
+  canvas->Find("Row/B")->Get<LayoutElement>()->ignoreLayout = false;
+  canvas->Get<Canvas>()->Refresh();
+  EXPECT_EQ(Corner("C") - Corner("A"), Vec2(100, 0));
+}
+
 TEST_F(LayoutGroupTest, AFitterSizesItsRectToTheGroup) {
   const Ref<SceneObject> canvas = Spawn(R"(
 name: Canvas

@@ -1,5 +1,7 @@
 #include "engine/host/store.h"
+#include "engine/ui/button.h"
 #include "level/model/object_part.h"
+#include "shell/audio/audio_mrg.h"
 #include "shell/haptics/haptic_controller.h"
 #include "shell/haptics/haptics_manager.h"
 #include "support/app_test.h"
@@ -112,6 +114,36 @@ TEST_F(HapticsTest, StopsTheCutsPulsesWithTheController) {
   Destroy(haptics->object);
   Run(0.5f);
   EXPECT_GT(HapticsManager::SecondsSinceLastPulse(), 0.45f);
+}
+
+// Each settings switch shows the image of its saved state, and both change with a click.
+TEST_F(HapticsTest, SettingsSwitchesShowTheirSavedState) {
+  const struct {
+    const char* component;
+    const char* key;
+    bool (*isOn)();
+  } switches[] = {{"MusicSettingsButton", "isSoundActive", &AudioMrg::IsSoundActive},
+                  {"HapticSettingsButton", "is_haptic_enabled", &HapticsManager::IsHapticEnable}};
+  for (const auto& [component, key, isOn] : switches) {
+    Store::SetInt(key, 0);
+    Spawn("{name: Audio, AudioMrg: {}}");
+    const Ref<SceneObject> button = Spawn(std::string(R"(
+      name: Switch
+      ChangeImageButtonComponent: {firstImage: On, secondImage: Off}
+      )") + component + R"(: {}
+      children: [{name: On, Image: {}}, {name: Off, Image: {}}]
+    )");
+    const Ref<SceneObject> on = button->Find("On");
+    EXPECT_FALSE(on->IsActiveSelf()) << component;
+    EXPECT_TRUE(button->Find("Off")->IsActiveSelf()) << component;
+
+    button->Get<Button>()->OnClick();
+    EXPECT_TRUE(isOn()) << component;
+    EXPECT_EQ(Store::GetInt(key), 1) << component;
+    EXPECT_TRUE(on->IsActiveSelf()) << component;
+    EXPECT_FALSE(button->Find("Off")->IsActiveSelf()) << component;
+    Relaunch();
+  }
 }
 
 }  // namespace

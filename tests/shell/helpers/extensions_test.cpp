@@ -200,5 +200,29 @@ TEST(ExtensionsTest, RemovesSequencesAndTheLastItem) {
   EXPECT_THAT(repeated, ElementsAre(1, 2));
 }
 
+TEST(ExtensionsTest, FindsAndAppendsInLists) {
+  // A match that is a default item counts as none.
+  const std::vector<int> list{0, 3, 4};
+  EXPECT_TRUE(Extensions::Contains(list, [](int item) { return item > 2; }));
+  EXPECT_FALSE(Extensions::Contains(list, [](int item) { return item < 3; }));
+  EXPECT_FALSE(Extensions::Contains(list, [](int item) { return item > 9; }));
+
+  std::vector<int> target{1};
+  Extensions::AddRange(target, list);
+  EXPECT_THAT(target, ElementsAre(1, 0, 3, 4));
+  EXPECT_FALSE(Extensions::IsNullOrEmpty(target));
+  EXPECT_TRUE(Extensions::IsNullOrEmpty(std::vector<int>{}));
+  EXPECT_TRUE(Extensions::IsNullOrEmpty(""));
+}
+
+TEST_F(ExtensionsAppTest, TellsColoursAndLayers) {
+  EXPECT_TRUE(Extensions::Equals(Color(0.1f, 0.2f, 0.3f, 1), Color(0.1f, 0.2f, 0.3f, 1)));
+  EXPECT_FALSE(Extensions::Equals(Color(0.1f, 0.2f, 0.3f, 1), Color(0.1f, 0.2f, 0.31f, 1)));
+
+  const Ref<SceneObject> piece = Spawn("{name: Piece, layer: 9}");
+  EXPECT_TRUE(Extensions::IsInLayerMask(*piece, LayerMask::Of(9)));
+  EXPECT_FALSE(Extensions::IsInLayerMask(*piece, LayerMask::Of(8)));
+}
+
 }  // namespace
 }  // namespace toyshelf

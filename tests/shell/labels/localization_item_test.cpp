@@ -1,7 +1,7 @@
 #include "shell/labels/localization_item.h"
 
 #include "engine/ui/text.h"
-#include "services/remote_config.h"
+#include "shell/labels/load_language_config.h"
 #include "shell/labels/localization_key.h"
 #include "support/app_test.h"
 
@@ -37,7 +37,7 @@ class LocalizationItemTest : public AppTest {
 };
 
 TEST_F(LocalizationItemTest, FillsFromTheTableAndShowsUnknownCodes) {
-  RemoteConfig::ReadLocal(kTable);
+  LoadLanguageConfig::initLocal(kTable);
   const Ref<SceneObject> labels = Spawn(kLabels);
   EXPECT_EQ(Label(labels, "Known")->text, "点一下，开始吧");
   EXPECT_EQ(Label(labels, "Unknown")->text, "menuwindow_nosuchcode");
@@ -51,13 +51,13 @@ TEST_F(LocalizationItemTest, FillsFromTheTableAndShowsUnknownCodes) {
 }
 
 TEST_F(LocalizationItemTest, WithoutATableEveryLabelShowsItsCode) {
-  RemoteConfig::ReadLocal(std::string(" ") + kTable);  // Not a table: it must begin with "{".
+  LoadLanguageConfig::initLocal(std::string(" ") + kTable);  // Not a table: it must begin with "{".
   const Ref<SceneObject> labels = Spawn(kLabels);
   EXPECT_EQ(Label(labels, "Known")->text, "menuwindow_taptostart");
 }
 
 TEST_F(LocalizationItemTest, WorldLabelsFillAndKeepTheirSize) {
-  RemoteConfig::ReadLocal(kTable);
+  LoadLanguageConfig::initLocal(kTable);
   const Ref<SceneObject> label = Spawn(
       "{name: Sign, Text: {fontSize: 20}, LocalizationItemMeshText: {key: "
       "menuwindow_taptostart}}");

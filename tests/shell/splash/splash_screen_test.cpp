@@ -81,6 +81,15 @@ TEST_F(SplashScreenTest, ALoadSlowerThanTheBarFadesAsSoonAsItIsDone) {
   EXPECT_NEAR(*fadeStart, loaded + 2 * kFrame, kFrame / 2);
 }
 
+TEST_F(SplashScreenTest, ASplashThatWaitsForTheAdsKitLoadsAsSoonAsItIsReady) {
+  Launch();
+  *Fields::Of(*splash).Find<bool>("isNeedLoadSceneAfterVelnor") = true;
+  EXPECT_NEAR(StepUntilLoaded(), 1, 0.1f);
+  Run(2.5f);
+  EXPECT_TRUE(fadeEnd);
+  EXPECT_EQ(Scenes::Active(), "Main");
+}
+
 TEST_F(SplashScreenTest, ALaterLaunchKeepsTheFirstLaunchMark) {
   Store::SetInt(SplashScreen::IS_FIRST_LOADING, 0);
   Launch();
