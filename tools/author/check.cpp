@@ -1,9 +1,9 @@
 #include "author/check.h"
-#include "author/pieces.h"
-#include "author/verbs.h"
 
 #include <cctype>
 
+#include "author/pieces.h"
+#include "author/verbs.h"
 #include "engine/assets/asset_files.h"
 #include "engine/assets/template.h"
 #include "engine/core/fault.h"

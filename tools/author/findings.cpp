@@ -13,7 +13,8 @@ void Findings::Add(std::string message) {
 }
 
 void Findings::Add(const std::string& file, int line, const std::string& message) {
-  Add(line > 0 ? fmt::format("{}:{}: {}", file, line, message) : fmt::format("{}: {}", file, message));
+  Add(line > 0 ? fmt::format("{}:{}: {}", file, line, message)
+               : fmt::format("{}: {}", file, message));
 }
 
 }  // namespace toyshelf::author

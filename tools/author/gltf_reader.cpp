@@ -46,7 +46,8 @@ class Measure {
       : model(model), file(file) {}
 
   void Node(int index, const Mat4& parent, GltfPart& part, int depth = 0) {
-    if (index < 0 || index >= int(model.nodes.size()) || depth > 64) Fail(file, "a node is missing");
+    if (index < 0 || index >= int(model.nodes.size()) || depth > 64)
+      Fail(file, "a node is missing");
     const tinygltf::Node& node = model.nodes[size_t(index)];
     const Mat4 matrix = parent * LocalMatrix(node);
     if (node.mesh >= 0) Mesh(node.mesh, matrix, part);
@@ -86,13 +87,15 @@ class Measure {
       Fail(file, "positions must be three floats");
     }
     const tinygltf::BufferView& view = model.bufferViews[size_t(accessor.bufferView)];
-    if (view.buffer < 0 || view.buffer >= int(model.buffers.size())) Fail(file, "a buffer is missing");
+    if (view.buffer < 0 || view.buffer >= int(model.buffers.size()))
+      Fail(file, "a buffer is missing");
     const std::vector<unsigned char>& data = model.buffers[size_t(view.buffer)].data;
     const size_t stride = view.byteStride ? view.byteStride : 3 * sizeof(float);
     const size_t start = view.byteOffset + accessor.byteOffset;
     if (accessor.count > 0 &&
         (start + stride * (accessor.count - 1) + 3 * sizeof(float) > data.size() ||
-         start + stride * (accessor.count - 1) + 3 * sizeof(float) > view.byteOffset + view.byteLength)) {
+         start + stride * (accessor.count - 1) + 3 * sizeof(float) >
+             view.byteOffset + view.byteLength)) {
       Fail(file, "positions run past the end of their buffer");
     }
     for (size_t i = 0; i < accessor.count; ++i) {

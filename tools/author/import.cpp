@@ -99,7 +99,8 @@ Snapped Snap(const GltfPart& part, const PieceSettings& settings) {
 /// By the number that leads each name; in the file's order when any name has none.
 void Order(std::vector<Snapped>& pieces) {
   const auto lead = [](const Snapped& snapped) { return Number(Words(snapped.name).front()); };
-  if (std::ranges::all_of(pieces, [&](const Snapped& snapped) { return lead(snapped).has_value(); })) {
+  if (std::ranges::all_of(pieces,
+                          [&](const Snapped& snapped) { return lead(snapped).has_value(); })) {
     std::ranges::stable_sort(pieces, {}, [&](const Snapped& snapped) { return *lead(snapped); });
   }
 }
@@ -111,7 +112,8 @@ std::string Write(const std::vector<Snapped>& pieces, const std::string& source,
   for (const Snapped& snapped : pieces) {
     const ModelPiece& piece = snapped.piece;
     const auto shape = settings.shapes.find(piece.shape);
-    const bool isUsualHeight = shape != settings.shapes.end() && shape->second.plates == piece.height;
+    const bool isUsualHeight =
+        shape != settings.shapes.end() && shape->second.plates == piece.height;
     const std::string size = isUsualHeight
                                  ? fmt::format("{}x{}", piece.width, piece.depth)
                                  : fmt::format("{}x{}x{}", piece.width, piece.depth, piece.height);

@@ -114,8 +114,9 @@ void CheckLocation(SceneObject& root, const std::string& file, const Data* docum
              corner.y >= floor.min.z - kSlack && corner.y <= floor.max.z + kSlack;
     }
     if (!isOn) {
-      findings.Add(file, print.line,
-                   fmt::format("{} does not stand on the ground or on what lies on it", print.name));
+      findings.Add(
+          file, print.line,
+          fmt::format("{} does not stand on the ground or on what lies on it", print.name));
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/launch.h"
+#include "author/studio.h"
 #include "author/verbs.h"
 #include "engine/assets/data.h"
 #include "engine/core/log.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   if (const std::optional<int> exit = ParseCommandLine(cli, argc, argv)) return *exit;
 
   AppSetup setup;
+  setup.screenSize = Vec2(float(Studio::kTile));
   setup.assetFolders.insert(setup.assetFolders.begin(), folders.begin(), folders.end());
   Line line;
   bool isDone = false;

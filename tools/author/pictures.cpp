@@ -13,13 +13,11 @@
 namespace toyshelf::author {
 namespace {
 
-constexpr int kPreviewTile = 512;
-constexpr int kSheetTile = 320;
 constexpr float kPitch = 28;
 
 /// The colours the catalogue is shown in, one after another.
-constexpr const char* kShowColours[] = {"red",  "orange", "yellow", "lime",   "green",
-                                        "azure", "blue",  "purple", "magenta", "white"};
+constexpr const char* kShowColours[] = {"red",   "orange", "yellow", "lime",    "green",
+                                        "azure", "blue",   "purple", "magenta", "white"};
 
 std::string LastName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
@@ -53,18 +51,19 @@ std::vector<std::string> Locations() { return AssetFiles::List("locations", ".ya
 }  // namespace
 
 Line Preview(const std::string& path, const std::filesystem::path& out) {
-  Studio studio(kPreviewTile);
+  Studio studio;
   Stand(studio, path);
   std::vector<Picture> views;
   for (const int yaw : {30, 120, 210, 300}) {
-    views.push_back(studio.Shoot(float(yaw), kPitch, LastName(path) + "  " + std::to_string(yaw) + "°"));
+    views.push_back(
+        studio.Shoot(float(yaw), kPitch, LastName(path) + "  " + std::to_string(yaw) + "°"));
   }
   Save(Compose(views, 2), out);
   return {{"picture", out.string()}, {"views", views.size()}};
 }
 
 Line Sheet(const std::filesystem::path& out) {
-  Studio studio(kSheetTile);
+  Studio studio;
   std::vector<Picture> tiles;
   const std::vector<std::string> shapes = CatalogueShapes();
   for (size_t i = 0; i < shapes.size(); ++i) {

@@ -67,15 +67,22 @@ Bounds Pieces::Box(const ObjectPart& part) const {
 
 int Pieces::LineOf(const ObjectPart& part, const Data* document) const {
   const auto found = lines.find(LeadingNumber(part.object->name));
-  return found != lines.end() ? found->second
-                              : author::LineOf(document, "name", part.object->name);
+  return found != lines.end() ? found->second : author::LineOf(document, "name", part.object->name);
 }
 
 std::string Pieces::Look(const ObjectPart& part) {
   const Ref<MeshRenderer> renderer =
       part.meshRenderer ? part.meshRenderer : part.object->Get<MeshRenderer>();
   if (!renderer) return "nothing";
-  std::string look = fmt::format("{}", static_cast<const void*>(renderer->mesh.get()));
+  // A piece turned a quarter is the same piece: its mesh, measured, is the same but for x and z.
+  std::string look = "no mesh";
+  if (const std::shared_ptr<Mesh>& mesh = renderer->mesh) {
+    const Vec3 size = mesh->LocalBounds().Size();
+    look = fmt::format("{:.2f} {:.2f} {:.2f}", std::min(size.x, size.z), std::max(size.x, size.z),
+                       size.y);
+    for (const Geometry& geometry : mesh->SubMeshes())
+      look += fmt::format(" {}", geometry.TriangleCount());
+  }
   const int slots = renderer->mesh ? int(renderer->mesh->SubMeshes().size()) : 1;
   for (int slot = 0; slot < slots; ++slot) {
     const std::shared_ptr<Material>& material = renderer->SlotMaterial(slot);
@@ -120,8 +127,8 @@ std::vector<std::string> CatalogueShapes() {
 Bounds DrawnBounds(SceneObject& root, bool withInactive) {
   Bounds bounds;
   const Mat4 toRoot = glm::inverse(root.Matrix());
-  for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>(
-           withInactive ? Inactive::Include : Inactive::Skip)) {
+  for (const Ref<MeshRenderer>& renderer :
+       root.GetAllInChildren<MeshRenderer>(withInactive ? Inactive::Include : Inactive::Skip)) {
     if (!renderer->mesh) continue;
     bounds.Add(renderer->mesh->LocalBounds().Transformed(toRoot * renderer->object->Matrix()));
   }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "author/pieces.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
-#include "author/pieces.h"
 
 namespace toyshelf::author {
 namespace {
@@ -40,7 +40,8 @@ Ref<SceneObject> MakeDesk() {
 
 }  // namespace
 
-Studio::Studio(int tile) : tile(tile) {
+Studio::Studio() {
+  constexpr int tile = kTile;
   if (!Graphics::IsOpen()) Graphics::Open(Vec2(float(tile)), false, "toyshelf-author");
   const Ref<SceneObject> sun = SceneObject::Create("Sun");
   sun->SetLocalEulerAngles({52, -35, 0});
@@ -75,7 +76,7 @@ Studio::Studio(int tile) : tile(tile) {
     rect.SetSizeDelta({0, 0});
   });
   text = label->Add<Text>([&](Text& text) {
-    text.fontSize = float(tile) / 16;
+    text.fontSize = float(tile) / 14;
     text.isBold = true;
     text.isWrapping = false;
     text.color = kInk;
@@ -93,7 +94,7 @@ Picture Studio::Shoot(float yaw, float pitch, const std::string& label) {
   if (bounds.IsEmpty()) bounds.Add(Vec3());
   // Room at the bottom for the name, and the whole subject in a sphere that the view holds.
   const float radius = std::max(glm::length(bounds.Size()) / 2, 0.2f);
-  const float distance = radius / std::sin(glm::radians(kFieldOfView / 2)) * 1.02f;
+  const float distance = radius / std::sin(glm::radians(kFieldOfView / 2)) * 0.95f;
   const Quat turn = FromEuler({pitch, yaw, 0});
   const Vec3 aim = bounds.Center() - Vec3(0, radius * 0.12f, 0);
   camera->object->SetRotation(turn);
@@ -102,8 +103,8 @@ Picture Studio::Shoot(float yaw, float pitch, const std::string& label) {
   text->text = label;
   chip->SetActive(!label.empty());
   const Vec2 size = text->PreferredSize(0);
-  chip->Get<UiRect>()->SetSize({size.x + float(tile) / 10, size.y * 1.35f});
-  chip->Get<UiRect>()->SetAnchoredPosition({0, float(tile) / 40});
+  chip->Get<UiRect>()->SetSize({size.x + float(kTile) / 10, size.y * 1.35f});
+  chip->Get<UiRect>()->SetAnchoredPosition({0, float(kTile) / 40});
   Canvas::Of(*chip)->Refresh();
 
   Graphics::DrawFrame();

@@ -19,8 +19,10 @@ namespace toyshelf::author {
 /// desk is pictured from any side, with a name under it. Needs a running app.
 class Studio {
  public:
-  /// Each picture is `tile` pixels.
-  explicit Studio(int tile);
+  /// The side of each picture, in pixels: the app's screen must be as large.
+  static constexpr int kTile = 400;
+
+  Studio();
   ~Studio();
 
   /// Where subjects go: their feet on the desk at the origin.
@@ -33,7 +35,6 @@ class Studio {
   Picture Shoot(float yaw, float pitch, const std::string& label);
 
  private:
-  int tile;
   Ref<SceneObject> stage;
   Ref<Camera> camera;
   Ref<SceneObject> chip;

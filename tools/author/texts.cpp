@@ -49,17 +49,29 @@ void CheckTexts(SceneObject& root, const std::string& file, const Data* document
 
 void CheckSounds(Findings& findings) {
   // What the game plays by name, and so cannot be found by loading templates.
-  const char* played[] = {
-      AudioClipPath::bgm,           AudioClipPath::buttonClick,     AudioClipPath::buy_biglevel_packet,
-      AudioClipPath::show_gold_packet, AudioClipPath::knife,        AudioClipPath::box_opened,
-      AudioClipPath::packet_opening,   AudioClipPath::packet_opened, AudioClipPath::click_wrong,
-      AudioClipPath::click_right,   AudioClipPath::correct,         AudioClipPath::finished,
-      AudioClipPath::key,           AudioClipPath::chest,           AudioClipPath::get_coin,
-      AudioClipPath::progress,      AudioClipPath::rank_up,         AudioClipPath::key_fly,
-      AudioClipPath::single_finished};
+  const char* played[] = {AudioClipPath::bgm,
+                          AudioClipPath::buttonClick,
+                          AudioClipPath::buy_biglevel_packet,
+                          AudioClipPath::show_gold_packet,
+                          AudioClipPath::knife,
+                          AudioClipPath::box_opened,
+                          AudioClipPath::packet_opening,
+                          AudioClipPath::packet_opened,
+                          AudioClipPath::click_wrong,
+                          AudioClipPath::click_right,
+                          AudioClipPath::correct,
+                          AudioClipPath::finished,
+                          AudioClipPath::key,
+                          AudioClipPath::chest,
+                          AudioClipPath::get_coin,
+                          AudioClipPath::progress,
+                          AudioClipPath::rank_up,
+                          AudioClipPath::key_fly,
+                          AudioClipPath::single_finished};
   for (const char* sound : played) {
     if (!AssetFiles::Find(std::string(sound) + ".wav")) {
-      findings.Add(std::string(sound) + ".wav", 0, "the game plays this sound, but the build makes none");
+      findings.Add(std::string(sound) + ".wav", 0,
+                   "the game plays this sound, but the build makes none");
     }
   }
   for (const std::string& path : AssetFiles::List("", ".wav")) {
