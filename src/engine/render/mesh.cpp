@@ -28,6 +28,12 @@ bool Mesh::AddShape(std::string name, ShapeBuilder builder) {
 
 bool Mesh::HasShape(std::string_view name) { return Builders().contains(name); }
 
+std::vector<std::string> Mesh::ShapeNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : Builders()) names.push_back(name);
+  return names;
+}
+
 std::shared_ptr<Mesh> Mesh::FromData(const Data& data) {
   const Data* shape = data.Find("shape");
   if (!shape) data.Fail("a mesh needs a `shape`");

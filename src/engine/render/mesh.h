@@ -20,6 +20,8 @@ class Mesh final : public Asset {
   static bool AddShape(std::string name, ShapeBuilder builder);
   /// Whether a shape of that name has been added.
   static bool HasShape(std::string_view name);
+  /// The names of every shape added, sorted.
+  static std::vector<std::string> ShapeNames();
   static std::shared_ptr<Mesh> FromData(const Data& data);
 
   /// `plain` stands in, sub-mesh for sub-mesh, in shadows and from afar. It may be left out.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "bricks/model_file.h"
+#include "bricks/palette.h"
 #include "engine/assets/asset_files.h"
 #include "engine/assets/template.h"
 #include "engine/physics/collider.h"
@@ -57,8 +58,10 @@ std::shared_ptr<Mesh> PieceMesh(const ModelPiece& piece, int height,
   return Mesh::FromData(data);
 }
 
-std::shared_ptr<Material> PieceMaterial(const ModelPiece& piece, const PieceSettings& settings,
-                                        const std::shared_ptr<std::string>& file) {
+std::shared_ptr<Material> PlasticOf(const ModelPiece& piece, const PieceSettings& settings,
+                                    const std::shared_ptr<std::string>& file) {
+  // The pieces' own palette first, whose glassy colours are glass; then the game's colours.
+  if (const std::shared_ptr<Material> plastic = PieceMaterial(piece.colour)) return plastic;
   const Color color = ReadValue<Color>(Scalar(piece.colour, piece, file, "colour"));
   return Assets::Cached<Material>("model piece " + piece.colour, [&] {
     auto material = settings.material ? settings.material->Copy() : std::make_shared<Material>();
@@ -102,7 +105,7 @@ void ImportModel(const std::string& path, SceneObject& root) {
   for (size_t i = 0; i < model.pieces.size(); ++i) {
     const ModelPiece& piece = model.pieces[i];
     looks.push_back(
-        {PieceMesh(piece, layout.Heights()[i], file), PieceMaterial(piece, *settings, file)});
+        {PieceMesh(piece, layout.Heights()[i], file), PlasticOf(piece, *settings, file)});
   }
 
   // The model root stands at the middle of the model, so that it turns about it, and the chunk's

@@ -59,6 +59,9 @@ TEST_F(MeshDataTest, ShapesComeFromYamlWithPlainerStandIns) {
 
   EXPECT_TRUE(Mesh::HasShape("box"));
   EXPECT_FALSE(Mesh::HasShape("teapot"));
+  const std::vector<std::string> names = Mesh::ShapeNames();
+  EXPECT_THAT(names, testing::IsSupersetOf({"box", "cylinder", "sphere"}));
+  EXPECT_TRUE(std::ranges::is_sorted(names));
   for (const char* broken : {"{shape: teapot}", "{size: 2}", "{shape: box, colour: red}",
                              "{shape: cylinder, sides: 2}"}) {
     EXPECT_THROW(Assets::Read<Mesh>(Data::FromYaml(broken, "test.yaml")), AssetError) << broken;
