@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "services/remote_config.h"
 #include "shell/audio/audio_clip_path.h"
+#include "shell/labels/load_language_config.h"
 #include "shell/labels/localization_item.h"
 
 namespace toyshelf::author {
@@ -13,9 +14,9 @@ namespace {
 
 const std::set<std::string>& KnownCodes() {
   static const std::set<std::string> codes = [] {
-    RemoteConfig::ReadLocal();
+    LoadLanguageConfig::initLocal();
     std::set<std::string> known;
-    for (const RemoteLocalizedMessages& row : RemoteConfig::Local().game_messages) {
+    for (const RemoteLocalizedMessages& row : LoadLanguageConfig::config().game_messages) {
       known.insert(row.code);
     }
     return known;
@@ -34,7 +35,7 @@ void CheckLabels(SceneObject& root, const std::string& file, const Data* documen
                    label->object->Path() + ": the label has no message code");
     } else if (!KnownCodes().contains(*code)) {
       findings.Add(file, LineOf(document, "key", *code),
-                   "there is no message code '" + *code + "' in " + RemoteConfig::kLocalPath);
+                   "there is no message code '" + *code + "' in " + LoadLanguageConfig::kLocalPath);
     }
   }
 }
