@@ -61,6 +61,21 @@ const std::vector<Stop>& Stops() {
          session.Launch("ModelDesk");
          session.Run(1);
        }},
+      {"location_farm",
+       [](Session& session) {
+         session.Launch("LocationFarm");
+         session.Run(1);
+       }},
+      {"location_seaside",
+       [](Session& session) {
+         session.Launch("LocationSeaside");
+         session.Run(1);
+       }},
+      {"location_park",
+       [](Session& session) {
+         session.Launch("LocationPark");
+         session.Run(1);
+       }},
   };
   return stops;
 }

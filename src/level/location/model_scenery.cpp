@@ -1,0 +1,29 @@
+#include "level/location/model_scenery.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "level/model/chunk.h"
+#include "level/model/object_part.h"
+
+namespace toyshelf {
+
+void ModelScenery::OnCreate() {
+  if (!model) return;
+  SceneObject& chunkRoot = *model->object;
+  for (const Ref<MeshRenderer>& look :
+       chunkRoot.GetAllInChildren<MeshRenderer>(Inactive::Include)) {
+    // The pose of the piece under the chunk's root, kept as it was authored.
+    const Mat4 pose = glm::inverse(chunkRoot.Matrix()) * look->object->Matrix();
+    const Ref<SceneObject> piece = SceneObject::Create(look->object->name, object);
+    piece->SetLocalPosition(Vec3(pose[3]));
+    piece->SetLocalRotation(look->object->Rotation() * glm::inverse(chunkRoot.Rotation()));
+    piece->Add<MeshRenderer>([&](MeshRenderer& renderer) {
+      renderer.mesh = look->mesh;
+      renderer.materials = look->materials;
+      renderer.castsShadows = castsShadows;
+    });
+  }
+}
+
+REGISTER_COMPONENT(ModelScenery);
+
+}  // namespace toyshelf
