@@ -2,6 +2,7 @@
 
 #include "level/model/object_part.h"
 #include "shell/haptics/haptics_manager.h"
+#include "ui/windows/window_manager.h"
 
 namespace toyshelf {
 
@@ -22,6 +23,7 @@ void HapticController::Describe(Fields& fields) {
 
 void HapticController::OnCreate() {
   ObjectPart::OnPartCollected.Subscribe(this, &HapticController::ObjectPart_OnPartCollected);
+  WindowManager::OnCoinCollected.Subscribe(this, &HapticController::WindowManager_OnCoinCollected);
   // The first step of a drag pulses at once.
   lastPacketPercent = -percentForPacketHaptic;
   lastStickerPercent = -percentForUnstickHaptic;

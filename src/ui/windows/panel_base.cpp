@@ -11,6 +11,10 @@ void PanelBase::Describe(Fields& fields) {
   fields("canvasGroup", canvasGroup)("showOriginAds", showOriginAds);
 }
 
+void PanelBase::OnCreate() {
+  if (!canvasGroup) canvasGroup = object->GetOrAdd<CanvasGroup>();
+}
+
 void PanelBase::Show() {
   isShowing = true;
   canvasGroup->alpha = 1;
