@@ -12,7 +12,9 @@
 #include "level/level/packet_type.h"
 #include "level/location/chunk_by_object.h"
 #include "level/model/location.h"
+#include "level/model/object_part.h"
 #include "shell/effects/effect_generate_info.h"
+#include "shell/effects/effect_handler.h"
 #include "shell/helpers/animation_info.h"
 
 namespace toyshelf {
