@@ -1,6 +1,9 @@
 #include "shell/haptics/haptic_controller.h"
 
 #include "level/model/object_part.h"
+#include "level/unboxing/box_open_module.h"
+#include "level/unboxing/packet.h"
+#include "level/unboxing/random_parts_box.h"
 #include "shell/haptics/haptics_manager.h"
 
 namespace toyshelf {
@@ -22,6 +25,11 @@ void HapticController::Describe(Fields& fields) {
 
 void HapticController::OnCreate() {
   ObjectPart::OnPartCollected.Subscribe(this, &HapticController::ObjectPart_OnPartCollected);
+  RandomPartsBox::OnStartOpen.Subscribe(this, &HapticController::RandomPartsBox_OnStartOpen);
+  BoxOpenModule::OnCutStarted.Subscribe(this, &HapticController::BoxOpenModule_OnCutStarted);
+  BoxOpenModule::OnCutEnded.Subscribe(this, &HapticController::BoxOpenModule_OnCutEnded);
+  Packet::OnDragOpen.Subscribe(this, &HapticController::Packet_OnDragOpen);
+  Packet::OnOpenEnded.Subscribe(this, &HapticController::Packet_OnOpenEnded);
   // The first step of a drag pulses at once.
   lastPacketPercent = -percentForPacketHaptic;
   lastStickerPercent = -percentForUnstickHaptic;
