@@ -80,7 +80,7 @@ void FoilSkin::Reshape() {
       Vertex vertex;
       vertex.position = bend(rest);
       // Front and back each take the whole print, left to right.
-      vertex.uv = {side >= 0 ? (1 - std::cos(angle)) / 2 : (1 + std::cos(angle)) / 2, along};
+      vertex.uv = {side >= 0 ? (1 + std::cos(angle)) / 2 : (1 - std::cos(angle)) / 2, along};
       // The folds and seals catch less of the room's light.
       vertex.occlusion = 0.35f * (1 - puff) + 0.25f * (1 - std::abs(side));
       geometry.vertices.push_back(vertex);
