@@ -41,11 +41,12 @@ void InstructionTutorialUi::InstructionController_OnPartsCreated(
     const std::vector<ObjectPartByCounts>& groups) {
   Extensions::DestroyAllFromScene(existedObjectCountUiElements);
   const Ref<Camera> camera = CameraController::Camera();
-  Ref<SceneObject> canvas = labelsRoot->Parent();
+  Ref<Canvas> canvas =
+      labelsRoot->Parent() ? labelsRoot->Parent()->GetInParents<Canvas>() : Ref<Canvas>();
   if (const Ref<WindowManager> manager = Scenes::Find<WindowManager>()) {
-    if (manager->GetCanvas()) canvas = manager->GetCanvas()->object;
+    if (manager->GetCanvas()) canvas = manager->GetCanvas();
   }
-  const Vec3 scale = canvas ? canvas->LocalScale() : Vec3(1);
+  const Vec3 scale = canvas ? canvas->object->LocalScale() : Vec3(1);
   const Vec2 screen = Screen::Size();
   for (const ObjectPartByCounts& group : groups) {
     if (!camera || !AbTestController::IsXShown) continue;
