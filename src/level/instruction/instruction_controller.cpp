@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -325,7 +324,6 @@ void InstructionController::TryChangeNextPart(Ref<ObjectPart> piece) {
     if (!group->objectParts->empty()) group->objectParts->front()->object->SetActive(true);
   }
   ++currentNeededPartIndex;
-  LogInfo("currentNeededPartIndex = {} , {}", currentNeededPartIndex, count);
   if (currentNeededPartIndex == count) {
     currentNeededPartIndex = 0;
     chunk->SetOnPositionAndStartRotate(setParentToNormalPositionAnimationInfo);
