@@ -1,5 +1,6 @@
 #include "shell/haptics/haptic_controller.h"
 
+#include "level/mechanics/base_controller.h"
 #include "level/model/object_part.h"
 #include "shell/haptics/haptics_manager.h"
 #include "ui/windows/window_manager.h"
@@ -23,6 +24,8 @@ void HapticController::Describe(Fields& fields) {
 
 void HapticController::OnCreate() {
   ObjectPart::OnPartCollected.Subscribe(this, &HapticController::ObjectPart_OnPartCollected);
+  BaseController::OnTap.Subscribe(this, &HapticController::BaseController_OnTap);
+  BaseController::OnPartRelease.Subscribe(this, &HapticController::BaseController_OnPartRelease);
   WindowManager::OnCoinCollected.Subscribe(this, &HapticController::WindowManager_OnCoinCollected);
   // The first step of a drag pulses at once.
   lastPacketPercent = -percentForPacketHaptic;

@@ -40,12 +40,12 @@ children:
   - use: instruction/count_labels
   - use: instruction/tutorial_ui
 )");
-    desk = Spawn(
-               "name: Table\nMechanicDesk: {chunkPrefab: " + model +
-               ", mechanicPrefab: " + mechanic + ", chunkLocation: {localPosition: [0, 0, 1.2]}, " +
-               (isDropPieces ? "isDropPieces: true, dropCentre: [0, 1, -1.25], dropSize: [1.2, 0, 0.8]"
-                             : "isDropPieces: false") +
-               "}\n")
+    desk = Spawn("name: Table\nMechanicDesk: {chunkPrefab: " + model + ", mechanicPrefab: " +
+                 mechanic + ", chunkLocation: {localPosition: [0, 0, 1.2]}, " +
+                 (isDropPieces
+                      ? "isDropPieces: true, dropCentre: [0, 1, -1.25], dropSize: [1.2, 0, 0.8]"
+                      : "isDropPieces: false") +
+                 "}\n")
                ->Get<MechanicDesk>();
     Step();
     chunk = desk->GetChunk();
@@ -55,8 +55,7 @@ children:
 
   /// A finger goes down on the piece where it is on screen, and up again, a frame each.
   void TapOn(const Ref<ObjectPart>& part) {
-    const Vec3 point =
-        CameraController::Camera()->WorldToScreenPoint(part->object->Position());
+    const Vec3 point = CameraController::Camera()->WorldToScreenPoint(part->object->Position());
     Press({point.x, point.y});
   }
   void Press(Vec2 point) {

@@ -23,7 +23,8 @@ TEST(InstructionGridTest, RowsAndColumnsGrowInTurnAndFillFromTheFarRow) {
   for (const auto& [count, size] : sizes) EXPECT_EQ(InstructionGrid::Size(count), size) << count;
 
   const Vec3 centre(1, 2, 3);
-  EXPECT_THAT(InstructionGrid::Cells(centre, {2, 1}, 0.5f, 1), testing::ElementsAre(Vec3(1, 2.5f, 3)));
+  EXPECT_THAT(InstructionGrid::Cells(centre, {2, 1}, 0.5f, 1),
+              testing::ElementsAre(Vec3(1, 2.5f, 3)));
   EXPECT_THAT(InstructionGrid::Cells(centre, {2, 1}, 0, 2),
               testing::ElementsAre(Vec3(0, 2, 3), Vec3(2, 2, 3)));
   // Two rows of three, the near one holding the last two.
@@ -109,9 +110,8 @@ TEST_F(InstructionControllerTest, WrongTapShakesARightOneFliesInAndTheLabelCount
   Run(0.1f);
   EXPECT_NE(wrong->object->EulerAngles(), angles);
   Run(0.5f);
-  EXPECT_THAT(wrong->object->EulerAngles(), testing::Truly([&](Vec3 v) {
-                return glm::distance(v, angles) < 1e-3f;
-              }));
+  EXPECT_THAT(wrong->object->EulerAngles(),
+              testing::Truly([&](Vec3 v) { return glm::distance(v, angles) < 1e-3f; }));
 
   // A miss raises nothing.
   Press({5, 5});
