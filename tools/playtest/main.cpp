@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
   LaunchOptions options;
   options.AddFlags(cli);
   options.seed = 1;
+  // Without --save, each run starts as a first launch, in a folder of its own.
+  options.saveFolder.clear();
 
   std::filesystem::path shots;
   std::vector<std::string> only;
@@ -99,6 +101,8 @@ int main(int argc, char** argv) {
   if (const std::optional<int> exit = ParseCommandLine(cli, argc, argv)) return *exit;
 
   try {
+    const TemporaryFolder fresh;
+    if (options.saveFolder.empty()) options.saveFolder = fresh.Path();
     Session session(options);
     if (tour->parsed()) return Tour(session, shots, only);
     if (bench->parsed()) return Bench(session);

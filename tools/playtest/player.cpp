@@ -10,6 +10,19 @@
 #include "playtest/session.h"
 
 namespace toyshelf::playtest {
+
+void ReachGame(Session& session) {
+  session.Launch();
+  session.Run(4);
+}
+
+void TapAt(Session& session, Vec2 point) {
+  InputFeed::Finger(0, TouchPhase::Began, point);
+  session.Step();
+  InputFeed::Finger(0, TouchPhase::Ended, point);
+  session.Step();
+}
+
 namespace {
 
 Ref<UiRect> FindRect(const std::string& path) {

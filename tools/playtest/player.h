@@ -9,6 +9,10 @@ namespace toyshelf::playtest {
 
 class Session;
 
+/// Launches the game and waits until the splash has given way to it.
+void ReachGame(Session& session);
+/// A finger goes down on a screen point and up again, a frame each.
+void TapAt(Session& session, Vec2 point);
 /// Presses and lets go of a key, a frame each.
 void PressKey(Session& session, KeyCode key);
 /// Taps the middle of the object whose path ends with `path`, such as "Window/Close", where it is

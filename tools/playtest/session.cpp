@@ -1,5 +1,6 @@
 #include "playtest/session.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -22,6 +23,17 @@ double ResidentMegabytes() {
 }
 
 }  // namespace
+
+TemporaryFolder::TemporaryFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "toyshelf-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the save");
+  path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
 
 Session::Session(LaunchOptions options) : options(std::move(options)) {}
 

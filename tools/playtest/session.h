@@ -37,6 +37,19 @@ class Session {
   int frames = 0;
 };
 
+/// A folder made for one run and removed after it.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  const std::filesystem::path& Path() const { return path; }
+
+ private:
+  std::filesystem::path path;
+};
+
 /// The closing line of every verb: `extra` is a JSON object whose fields go after the usual ones.
 std::string Summary(const Session& session, const std::string& extra = "{}");
 

@@ -1,130 +1,17 @@
 #include "playtest/stops.h"
 
-#include <stdexcept>
-
-#include "engine/host/device.h"
-#include "engine/render/camera.h"
-#include "engine/scene/scenes.h"
-#include "engine/ui/image.h"
-#include "level/unboxing/packet.h"
-#include "playtest/player.h"
-#include "playtest/session.h"
-#include "services/zavu_ads_manager.h"
+#include "playtest/stops/groups.h"
 
 namespace toyshelf::playtest {
-namespace {
-
-// The splash's loading bar is the one image on screen that fills.
-float LoadingBar() {
-  for (const Ref<Image>& image : Scenes::FindAll<Image>()) {
-    if (image->fill != Fill::None) return image->fillAmount;
-  }
-  return 0;
-}
-
-/// Launches the game and waits until the splash has given way to it.
-void ReachGame(Session& session) {
-  session.Launch();
-  session.Run(4);
-}
-
-void ReachCoinPopup(Session& session) {
-  ReachGame(session);
-  // The offer comes once a period of play has passed, and its buttons a moment later.
-  session.Run(static_cast<float>(*ZavuAdsManager::zdcpTime) + 2);
-}
-
-// The box stands on the desk of its developer scene; the game scene's level brings one there too.
-constexpr const char* kUnboxingScene = "Unboxing";
-
-Vec2 BoxOnScreen() { return ScreenPointOf("Box/Body"); }
-
-/// Holds the finger on the box for `seconds` of cutting, and leaves it down.
-void ReachCut(Session& session, float seconds) {
-  session.Launch(kUnboxingScene);
-  session.Run(1);
-  Hold(session, BoxOnScreen(), seconds);
-}
-
-/// Cuts the box right open and waits while the packets tumble out and the box lifts off them.
-void ReachPackets(Session& session) {
-  ReachCut(session, 1.7f);
-  Lift(session, BoxOnScreen());
-  session.Run(1.9f);
-}
-
-/// The packet that has come up in front of the player, where it is on screen.
-Vec2 OpenablePacketOnScreen() {
-  for (const Ref<Packet>& packet : Scenes::FindAll<Packet>()) {
-    if (!packet->IsOpenAvailable()) continue;
-    const Vec3 at = Camera::Main()->WorldToScreenPoint(packet->object->Position());
-    return {at.x, at.y};
-  }
-  throw std::runtime_error("no packet has come up to be opened");
-}
-
-}  // namespace
 
 const std::vector<Stop>& Stops() {
-  static const std::vector<Stop> stops = {
-      {"splash",
-       [](Session& session) {
-         session.Launch();
-         for (int frame = 0; frame < 600 && LoadingBar() < 0.48f; ++frame) session.Step();
-       }},
-      {"sample",
-       [](Session& session) {
-         session.Launch("Sample");
-         session.Run(3);
-       }},
-      {"exit_dialog",
-       [](Session& session) {
-         ReachGame(session);
-         PressKey(session, KeyCode::Back);
-         session.Run(0.5f);
-       }},
-      {"coin_popup", ReachCoinPopup},
-      {"rewarded_video",
-       [](Session& session) {
-         ReachCoinPopup(session);
-         TapObject(session, "CoinPopup/Window/Watch");
-         session.Run(1);
-       }},
-      {"model",
-       [](Session& session) {
-         session.Launch("ModelDesk");
-         session.Run(1);
-       }},
-      {"location_farm",
-       [](Session& session) {
-         session.Launch("LocationFarm");
-         session.Run(1);
-       }},
-      {"location_seaside",
-       [](Session& session) {
-         session.Launch("LocationSeaside");
-         session.Run(1);
-       }},
-      {"location_park",
-       [](Session& session) {
-         session.Launch("LocationPark");
-         session.Run(1);
-       }},
-      {"box_cut", [](Session& session) { ReachCut(session, 0.8f); }},
-      {"packets", ReachPackets},
-      {"packet_open",
-       [](Session& session) {
-         ReachPackets(session);
-         session.Run(1.5f);
-         // Along the strip from its left end, a little under half the way that opens it by itself.
-         const Vec2 packet = OpenablePacketOnScreen();
-         const float width = Screen::Size().x;
-         const Vec2 from = packet + Vec2(-0.2f * width, 0.12f * width);
-         Hold(session, from, 0.1f);
-         DragTo(session, from, from + Vec2(0.3f * width, 0), 0.4f);
-         session.Run(0.2f);
-       }},
-  };
+  static const std::vector<Stop> stops = [] {
+    std::vector<Stop> all;
+    for (std::vector<Stop> (*group)() : {ShellStops, ModelStops, UnboxingStops, MechanicStops}) {
+      for (Stop& stop : group()) all.push_back(std::move(stop));
+    }
+    return all;
+  }();
   return stops;
 }
 

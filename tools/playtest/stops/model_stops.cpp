@@ -1,0 +1,26 @@
+#include "playtest/session.h"
+#include "playtest/stops/groups.h"
+
+namespace toyshelf::playtest {
+namespace {
+
+/// A developer scene that shows what it shows from the first frame on.
+Stop Showing(std::string name, std::string scene) {
+  return {std::move(name), [scene](Session& session) {
+            session.Launch(scene);
+            session.Run(1);
+          }};
+}
+
+}  // namespace
+
+std::vector<Stop> ModelStops() {
+  return {
+      Showing("model", "ModelDesk"),
+      Showing("location_farm", "LocationFarm"),
+      Showing("location_seaside", "LocationSeaside"),
+      Showing("location_park", "LocationPark"),
+  };
+}
+
+}  // namespace toyshelf::playtest
