@@ -1,8 +1,11 @@
 #include "playtest/stops.h"
 
+#include <stdexcept>
+
 #include "engine/assets/template.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "level/camera/camera_controller.h"
 #include "meta/coins/coin_animation_info.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
@@ -43,6 +46,20 @@ void ShowKit(Session& session) {
   const Vec3 claim = sheet->Find("Panel/Body/Greens/Claim")->Position();
   WindowManager::Instance()->StartCoinAnimation(claim, 50, {}, true);
   session.Run(0.75f);
+}
+
+/// The game with a finished location on the desk, seen from one of the director's viewpoints, as
+/// its templates author them. An offset viewpoint is seen about the location's middle.
+std::function<void(Session&)> ShowViewpoint(const char* name, Vec3 addedPosition = {}) {
+  return [name, addedPosition](Session& session) {
+    ReachGame(session);
+    Instantiate(Template<>::Load("locations/farm"));
+    const Ref<CameraController> director = CameraController::Instance();
+    const Location* viewpoint = Fields::Of(*director).Find<Location>(name);
+    if (!viewpoint) throw std::runtime_error(std::string("no viewpoint ") + name);
+    director->SetNewCameraLocation(*viewpoint, {}, addedPosition, true, false);
+    session.Run(0.5f);
+  };
 }
 
 }  // namespace
@@ -93,6 +110,13 @@ const std::vector<Stop>& Stops() {
          session.Run(1);
        }},
       {"ui_kit", ShowKit},
+      {"room", ReachGame},
+      {"camera_location", ShowViewpoint("cameraLocationForLocationChunk")},
+      {"camera_cut_box", ShowViewpoint("cameraLocationForCutBox")},
+      {"camera_sorting", ShowViewpoint("cameraLocationForSorting")},
+      {"camera_connect", ShowViewpoint("cameraOffsetLocationForConnectChunk", {1.2f, 0.2f, -0.9f})},
+      {"camera_sticker", ShowViewpoint("stickerCameraLocation")},
+      {"camera_win", ShowViewpoint("winCameraLocation")},
   };
   return stops;
 }
