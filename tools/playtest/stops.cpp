@@ -62,6 +62,21 @@ std::function<void(Session&)> ShowViewpoint(const char* name, Vec3 addedPosition
   };
 }
 
+/// The same from where a mechanic of `type` starts, about the place where parts are built.
+void ShowBuilding(Session& session) {
+  ReachGame(session);
+  Instantiate(Template<>::Load("locations/farm"));
+  const Ref<CameraController> director = CameraController::Instance();
+  const auto* starts =
+      Fields::Of(*director).Find<std::vector<LocationByMechanic>>("cameraStartLocationByMechanics");
+  for (const LocationByMechanic& start : *starts) {
+    if (start.mechanicType == MechanicType::Instruction) {
+      director->SetNewCameraLocation(start.location, {}, {0, 0, -3.2f}, true, false);
+    }
+  }
+  session.Run(0.5f);
+}
+
 }  // namespace
 
 const std::vector<Stop>& Stops() {
@@ -113,6 +128,7 @@ const std::vector<Stop>& Stops() {
       {"room", ReachGame},
       {"camera_location", ShowViewpoint("cameraLocationForLocationChunk")},
       {"camera_cut_box", ShowViewpoint("cameraLocationForCutBox")},
+      {"camera_build", ShowBuilding},
       {"camera_sorting", ShowViewpoint("cameraLocationForSorting")},
       {"camera_connect", ShowViewpoint("cameraOffsetLocationForConnectChunk", {1.2f, 0.2f, -0.9f})},
       {"camera_sticker", ShowViewpoint("stickerCameraLocation")},

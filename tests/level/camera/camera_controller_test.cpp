@@ -1,10 +1,15 @@
 #include "level/camera/camera_controller.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
+#include "level/level/level.h"
+#include "level/mechanics/base_controller.h"
+#include "level/mechanics/base_varnock_level_mechanics.h"
+#include "level/unboxing/box_open_module.h"
 #include "shell/input/touch_manager.h"
 #include "support/app_test.h"
 
@@ -180,6 +185,90 @@ TEST_F(CameraControllerTest, StopsItsMovesWithIt) {
   Run(2);
   EXPECT_THAT(heard, IsEmpty());
   EXPECT_THAT(TouchManager::Owners(), IsEmpty());
+}
+
+/// A director with viewpoints of its own, hearing the game's moments.
+class CameraDirectionTest : public CameraControllerTest {
+ protected:
+  CameraDirectionTest() {
+    DestroyImmediately(director->object);
+    director = Spawn(R"(
+      name: Director
+      Camera: {isMain: true}
+      CameraController:
+        mainCamera: .
+        cameraLocationForLocationChunk: {localPosition: [0, 9, -13], localEulerAngles: [27, 0, 0]}
+        locationChunkAnimationInfo: {duration: 1}
+        cameraLocationForCutBox: {localPosition: [0, 8, -7], localEulerAngles: [58, 0, 0]}
+        moveCameraToCutLocationInfo: {duration: 1}
+        cutBoxToLocationAnimationInfo: {duration: 1}
+        winCameraLocation: {localPosition: [0, 7, -11], localEulerAngles: [25, 0, 0]}
+        transformToWinCameraLocationAnimationInfo: {duration: 1}
+        cameraOffsetLocationForConnectChunk: {localPosition: [0, 7, -8], localEulerAngles: [38, 0, 0]}
+        transformToConnectedChunkAnimationInfo: {duration: 1}
+        cameraStartLocationByMechanics:
+          - {mechanicType: Tap, location: {localPosition: [0, 10, -6], localEulerAngles: [56, 0, 0]}}
+        moveCameraToNormalLocationAnimationInfo: {duration: 1}
+    )")
+                   ->Get<CameraController>();
+  }
+};
+
+TEST_F(CameraDirectionTest, JumpsOnlyForTheFirstMoveOfTheGame) {
+  BoxOpenModule::OnOpenStarted();
+  EXPECT_THAT(Where(), IsNear(Vec3(0, 8, -7)));
+  EXPECT_FALSE(IsLocked());
+
+  BaseController::OnControllerInitialized({1, 0, -3}, MechanicType::Tap);
+  EXPECT_TRUE(IsLocked());
+  EXPECT_THAT(Where(), IsNear(Vec3(0, 8, -7)));
+  Run(1.1f);
+  EXPECT_THAT(Where(), IsNear(Vec3(1, 10, -9)));
+  EXPECT_THAT(director->CurrentNormalLocation().localPosition, IsNear(Vec3(0, 10, -6)));
+  EXPECT_FALSE(IsLocked());
+
+  // A mechanic without a viewpoint of its own is looked at from its very place.
+  BaseController::OnControllerInitialized({1, 0, -3}, MechanicType::Instruction);
+  Run(1.1f);
+  EXPECT_THAT(Where(), IsNear(Vec3(1, 0, -3)));
+  EXPECT_THAT(director->object->EulerAngles(), IsNear(Vec3(0, 0, 0), 0.01f));
+}
+
+TEST_F(CameraDirectionTest, FollowsTheLevelToItsEnd) {
+  struct Case {
+    const char* name;
+    std::function<void()> raise;
+    Vec3 arrival;
+    bool isLocking;
+  };
+  const std::vector<Case> cases = {
+      {"box on the table",
+       [] { Level::OnLevelStateChanged(LevelState::BoxOnTable); },
+       {0, 9, -13},
+       true},
+      {"box cut", [] { BoxOpenModule::OnOpenStarted(); }, {0, 8, -7}, false},
+      {"box opened", [] { BoxOpenModule::OnBoxOpened(); }, {0, 9, -13}, true},
+      {"model built",
+       [] {
+         BaseVarnockLevelMechanics::OnModelCollectedDefaultLocation({2, 0, 1});
+       },
+       {2, 7, -7},
+       false},
+      {"model connected", [] { BaseVarnockLevelMechanics::OnChunkConnected(); }, {0, 9, -13}, true},
+      {"won", [] { Level::OnLevelCompleted(); }, {0, 7, -11}, true},
+  };
+  director->SetNewCameraLocation(At({0, 30, 0}), Lasting(0), true, false);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    test.raise();
+    EXPECT_EQ(IsLocked(), test.isLocking);
+    Run(1.1f);
+    EXPECT_THAT(Where(), IsNear(test.arrival));
+    EXPECT_FALSE(IsLocked());
+  }
+  // Nothing else moves the camera.
+  Level::OnLevelStateChanged(LevelState::Playing);
+  EXPECT_TRUE(CameraController::IsCameraPlaced());
 }
 
 }  // namespace
