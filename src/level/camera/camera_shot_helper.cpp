@@ -4,8 +4,8 @@
 #include "engine/render/texture.h"
 #include "level/model/chunk.h"
 #include "level/model/detail.h"
-#include "level/model/object_part.h"
 #include "level/model/object_model.h"
+#include "level/model/object_part.h"
 
 namespace toyshelf {
 
