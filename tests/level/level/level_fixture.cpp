@@ -7,6 +7,13 @@
 namespace toyshelf {
 
 void LevelFixture::StartLoop() {
+  if (!isListening) Listen();
+  loop = Instantiate(Template<>::Load("loop/loop"));
+  Step();
+}
+
+void LevelFixture::Listen() {
+  isListening = true;
   Level::OnLevelStateChanged.Subscribe(&listener, [this](LevelState state) {
     told.push_back("state " + std::string(EnumName(state)));
   });
@@ -20,8 +27,6 @@ void LevelFixture::StartLoop() {
   });
   LevelManager::OnLevelExit.Subscribe(&listener,
                                       [this](bool, EndedLevelInfo) { told.push_back("exit"); });
-  loop = Instantiate(Template<>::Load("loop/loop"));
-  Step();
 }
 
 Ref<Level> LevelFixture::CurrentLevel() const {

@@ -31,7 +31,13 @@ class LevelFixture : public SavedAppTest {
   void ConnectPart();
 
   Ref<SceneObject> loop;
+  /// What the level and the loop told, in order.
   std::vector<std::string> told;
+
+ private:
+  /// The subscriptions outlive a relaunch, as the test's listener does.
+  void Listen();
+  bool isListening = false;
 };
 
 }  // namespace toyshelf

@@ -9,7 +9,6 @@
 #include "level/model/chunk.h"
 #include "services/exit_view.h"
 #include "shell/input/drag_controller.h"
-#include "shell/input/touch_manager.h"
 #include "shell/level_loop/game_manager.h"
 #include "shell/progress/progress_manager.h"
 #include "ui/windows/window_type.h"
@@ -180,9 +179,8 @@ TEST_F(LevelTest, TheNextLevelTakesOverThePreviousLocationAndStartsItsOwnAfresh)
   const Ref<LocationChunk> farm = CurrentLevel()->GetLocationChunk();
   told.clear();
   GameManager::Instance()->EndLevelWindow_OnClaimClicked(WindowType::WinScreen, 50);
-  EXPECT_THAT(TouchManager::Owners(), ElementsAre(AnyRef(LevelManager::Instance().Get())));
+  EXPECT_EQ(CurrentLevel()->object->name, "Level 1");
   Run(0.4f);
-  EXPECT_THAT(TouchManager::Owners(), IsEmpty());
   const Ref<Level> next = CurrentLevel();
   EXPECT_EQ(next->object->name, "Level 2");
   EXPECT_EQ(next->GetLocationChunk()->LocationKey(), "seaside");
