@@ -23,7 +23,13 @@ name: Camera
 position: [0, 10, -7.4]
 angles: [54, 0, 0]
 Camera: {isMain: true, fieldOfView: 46}
-CameraController: {mainCamera: .}
+CameraController:
+  mainCamera: .
+  # Where a mechanic starts is where the camera already is.
+  cameraStartLocationByMechanics:
+    - {mechanicType: Tap, location: {localPosition: [0, 10, -7.4], localEulerAngles: [54, 0, 0]}}
+    - mechanicType: Instruction
+      location: {localPosition: [0, 10, -7.4], localEulerAngles: [54, 0, 0]}
 )");
     Spawn("name: EventSystem\nEventSystem: {}\n");
     Spawn("name: TouchManager\nuse: shell/touch_manager\n");

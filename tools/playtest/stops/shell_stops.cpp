@@ -36,6 +36,7 @@ std::vector<Stop> ShellStops() {
          session.Launch("Sample");
          session.Run(3);
        }},
+      {"room", ReachGame},
       {"exit_dialog",
        [](Session& session) {
          ReachGame(session);
