@@ -103,8 +103,8 @@ void ShowShelfRoom(Session& session) {
   // As the collection shows them, the earlier shelves hold their locations.
   for (const Ref<Shelf>& shelf : shelves->AllPreviousShelves()) shelf->CreateLevels();
   Location view = shelves->CameraLocationForCurrentShelfInRoom();
-  view.localPosition += Vec3(4, 1.5, -10);
-  view.localEulerAngles += Vec3(0, 12, 0);
+  view.localPosition += Vec3(-2, 2.5, -14);
+  view.localEulerAngles += Vec3(0, 8, 0);
   LookFrom(view);
   session.Run(2.5f);
 }
