@@ -175,6 +175,9 @@ void ShelfManager::SetCurrentShelfToShelfRoom() {
 }
 
 void ShelfManager::DestroyPreviousShelves() {
+  // A room move still in flight ends now, each step starting the next, so that the new current
+  // shelf is shown and its environment back before the moved shelf goes.
+  for (int step = 0; step < 4 && tween::IsTweening(this); ++step) tween::Complete(this);
   for (const Ref<Shelf>& shelf : allPreviousShelves) {
     if (shelf) DestroyImmediately(shelf->object);
   }

@@ -166,6 +166,20 @@ TEST_F(ShelfManagerTest, AFullShelfMovesIntoTheRoomAndTheNextOneFliesItsBoxesIn)
             shelves->GetLocationOnShelfPosition(15));
 }
 
+TEST_F(ShelfManagerTest, TheRoomMoveEndsWhenTheShelvesGoBeforeIt) {
+  WinLevel(6);
+  const Ref<Shelf> full = shelves->CurrentShelf();
+  const Ref<SceneObject> environment = full->EnvironmentTransform();
+  shelves->CreatePreviousShelves(5, false);
+  shelves->SetCurrentShelfToShelfRoom();
+  Run(0.5f);
+  shelves->DestroyPreviousShelves();
+  EXPECT_TRUE(shelves->CurrentShelf()->object->IsActiveSelf());
+  EXPECT_FALSE(full);
+  Step();
+  EXPECT_FALSE(environment);
+}
+
 TEST_F(ShelfManagerTest, EarlierShelvesLineUpBesideTheOriginWithARoomTileEachAtMost) {
   ComposeAhead(30);
   shelves->CreateCurrentShelf(30);
