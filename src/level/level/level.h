@@ -12,7 +12,9 @@
 #include "level/level/packet_type.h"
 #include "level/location/chunk_by_object.h"
 #include "level/model/location.h"
+#include "level/model/object_part.h"
 #include "shell/effects/effect_generate_info.h"
+#include "shell/effects/effect_handler.h"
 #include "shell/helpers/animation_info.h"
 
 namespace toyshelf {
@@ -23,7 +25,11 @@ class Chunk;
 class LevelByChunkGenerator;
 class LevelInfoByType;
 class LocationChunk;
+class Packet;
 class PartsPack;
+class RandomPartsBox;
+class RotateController;
+class BoxOpenModule;
 
 /// The level that the game plays: one location built part by part. It takes the previous
 /// location to its shelf, waits for the rank bar and the box, has the box cut open, then builds
@@ -47,7 +53,6 @@ class Level final : public BaseLevel {
 
   // The overrides of the level kinds' steps.
   void Initialize(std::shared_ptr<BaseLevelInfo> info) override;
-  void PreDestroy(bool isImmediate) override;
   void EndLevel(bool isSuccess, int coinsCount, bool isPartOfLevel,
                 bool isNeedInvokeVelnorEvent) override;
   void ExitLevel(bool isNeedShowEndWindow, bool isWithDelay) override;
@@ -69,7 +74,9 @@ class Level final : public BaseLevel {
   void StartRotation();
   void CreateBigLevels(int bigLevelIndex);
   /// The collection's replayed box has appeared at its shelf place: it flies to the table.
-  void MoveCollectionItemToTable();
+  /// The box flies from its shelf place to the table and the player cuts it open.
+  void MoveBoxToTable(Ref<SceneObject> shelfBox);
+  /// Destroys the location's object, which otherwise outlives the level.
   void DestroyLocationChunk();
 
   void MenuWindow_OnBuildButtonClicked();
@@ -84,7 +91,6 @@ class Level final : public BaseLevel {
   void BoxOpenModule_OnBoxOpened();
   /// Stops the mechanic at once and rebuilds the level, which resumes from the saved record.
   void GameWindow_OnHomePressed();
-  void StickerMechanicController_OnHidden();
 
   Ref<LocationChunk> GetLocationChunk() const { return locationChunk; }
   Ref<Chunk> CurrentChunk() const { return currentChunk; }
@@ -147,8 +153,8 @@ class Level final : public BaseLevel {
 
   void CalculateCurrentMechanicForLevel();
   void CalculateMechanicForChunk(Ref<LocationChunk> location);
-  void MoveBoxToTable(Ref<SceneObject> shelfBox);
   void BaseController_OnChunkCollected();
+  /// While another part follows: the golden offer when only it is left, then the home screen.
   void AfterConnect();
   void BuildReady();
   void ScatterOnTable(SceneObject& object) const;
@@ -159,6 +165,9 @@ class Level final : public BaseLevel {
   Ref<BaseVarnockLevelMechanics> baseVarnockLevelMechanics;
   float delayForTransformBoxOnTable = 0;  ///< Seconds.
   EffectGenerateInfo winEffectGenerationInfo;
+  /// The scene's parts box of sorting locations, and the golden one.
+  Ref<RandomPartsBox> randomPartsBox;
+  Template<RandomPartsBox> goldPartsBoxPrefab;
   Ref<SceneObject> boxMeshObject;
   float zOffsetForBox = 0;
   Vec3 boxPosition;
@@ -177,11 +186,15 @@ class Level final : public BaseLevel {
   Ref<SceneObject> placeForPackets;
   /// Half-extents of the area around `placeForPackets` where packets land.
   Vec3 packetsCube;
+  Template<Packet> vipPacketPrefab;
+  /// A part uses the first whose type is the current mechanic.
   std::vector<Template<BaseController>> mechanicsPrefabs;
   std::string debugMixedMechanicSequence;
   Ref<LevelByChunkGenerator> miniLevelByChunkGenerator;
   std::shared_ptr<LevelInfoByType> levelInfoByType;
+  Ref<BoxOpenModule> boxOpenModule;
   float distanceZToMoveLocationInSortLevel = 0;
+  Ref<RotateController> rotateController;
 
   Ref<LocationChunk> locationChunk;
   std::vector<ChunkByObject> notCompletedChunksByObjects;
