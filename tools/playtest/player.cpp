@@ -1,8 +1,10 @@
 #include "playtest/player.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/input/input_feed.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_rect.h"
 #include "playtest/session.h"
@@ -38,6 +40,39 @@ void TapObject(Session& session, const std::string& path) {
   session.Step();
   InputFeed::Finger(0, TouchPhase::Ended, at);
   session.Step();
+}
+
+Vec2 ScreenPointOf(const std::string& path) {
+  Ref<SceneObject> found;
+  for (const Ref<SceneObject>& root : Scenes::Roots()) {
+    root->Walk([&](SceneObject& object) {
+      const std::string at = object.Path();
+      if (!found && (at == path || at.ends_with("/" + path))) found = &object;
+    });
+  }
+  if (!found) throw std::runtime_error("there is no '" + path + "' on screen");
+  const Vec3 point = Camera::Main()->WorldToScreenPoint(found->Position());
+  return {point.x, point.y};
+}
+
+void Hold(Session& session, Vec2 at, float seconds) {
+  InputFeed::Finger(0, TouchPhase::Began, at);
+  session.Step();
+  session.Run(seconds);
+}
+
+void Lift(Session& session, Vec2 at) {
+  InputFeed::Finger(0, TouchPhase::Ended, at);
+  session.Step();
+}
+
+void DragTo(Session& session, Vec2 from, Vec2 to, float seconds) {
+  const int steps = std::max(1, static_cast<int>(seconds / Session::kStep));
+  for (int step = 1; step <= steps; ++step) {
+    InputFeed::Finger(0, TouchPhase::Moved,
+                      from + (to - from) * (static_cast<float>(step) / steps));
+    session.Step();
+  }
 }
 
 }  // namespace toyshelf::playtest

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/input/input.h"
 
 namespace toyshelf::playtest {
@@ -14,5 +15,16 @@ void PressKey(Session& session, KeyCode key);
 /// on screen: a finger goes down and up, a frame each. Throws when no active object has a rect
 /// there.
 void TapObject(Session& session, const std::string& path);
+
+/// Where the object whose path ends with `path` stands on screen, in pixels from the bottom
+/// left, as the main camera sees it. Throws when there is no such active object.
+Vec2 ScreenPointOf(const std::string& path);
+/// Puts a finger down at `at` and keeps it there for `seconds`, without lifting it.
+void Hold(Session& session, Vec2 at, float seconds);
+/// Lifts the finger at `at`.
+void Lift(Session& session, Vec2 at);
+/// Moves a finger that is down from `from` to `to` over `seconds`, a step a frame, and leaves it
+/// down at `to`.
+void DragTo(Session& session, Vec2 from, Vec2 to, float seconds);
 
 }  // namespace toyshelf::playtest

@@ -5,6 +5,7 @@
 #include "collection/shelves/shelf.h"
 #include "collection/shelves/shelf_manager.h"
 #include "engine/assets/template.h"
+#include "engine/host/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
@@ -12,6 +13,7 @@
 #include "level/generation/generator.h"
 #include "level/location/location_chunk.h"
 #include "level/model/object_part.h"
+#include "level/unboxing/packet.h"
 #include "meta/coins/coin_animation_info.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
@@ -110,35 +112,65 @@ void ShowShelfRoom(Session& session) {
   view.localEulerAngles += Vec3(0, 8, 0);
   LookFrom(view);
   session.Run(2.5f);
+}
 
-  /// The game with a finished location on the desk, seen from one of the director's viewpoints, as
-  /// its templates author them. An offset viewpoint is seen about the location's middle.
-  std::function<void(Session&)> ShowViewpoint(const char* name, Vec3 addedPosition = {}) {
-    return [name, addedPosition](Session& session) {
-      ReachGame(session);
-      Instantiate(Template<>::Load("locations/farm"));
-      const Ref<CameraController> director = CameraController::Instance();
-      const Location* viewpoint = Fields::Of(*director).Find<Location>(name);
-      if (!viewpoint) throw std::runtime_error(std::string("no viewpoint ") + name);
-      director->SetNewCameraLocation(*viewpoint, {}, addedPosition, true, false);
-      session.Run(0.5f);
-    };
-  }
-
-  /// The same from where a mechanic of `type` starts, about the place where parts are built.
-  void ShowBuilding(Session & session) {
+/// The game with a finished location on the desk, seen from one of the director's viewpoints, as
+/// its templates author them. An offset viewpoint is seen about the location's middle.
+std::function<void(Session&)> ShowViewpoint(const char* name, Vec3 addedPosition = {}) {
+  return [name, addedPosition](Session& session) {
     ReachGame(session);
     Instantiate(Template<>::Load("locations/farm"));
     const Ref<CameraController> director = CameraController::Instance();
-    const auto* starts = Fields::Of(*director).Find<std::vector<LocationByMechanic>>(
-        "cameraStartLocationByMechanics");
-    for (const LocationByMechanic& start : *starts) {
-      if (start.mechanicType == MechanicType::Instruction) {
-        director->SetNewCameraLocation(start.location, {}, {0, 0, -3.2f}, true, false);
-      }
-    }
+    const Location* viewpoint = Fields::Of(*director).Find<Location>(name);
+    if (!viewpoint) throw std::runtime_error(std::string("no viewpoint ") + name);
+    director->SetNewCameraLocation(*viewpoint, {}, addedPosition, true, false);
     session.Run(0.5f);
+  };
+}
+
+/// The same from where a mechanic of `type` starts, about the place where parts are built.
+void ShowBuilding(Session& session) {
+  ReachGame(session);
+  Instantiate(Template<>::Load("locations/farm"));
+  const Ref<CameraController> director = CameraController::Instance();
+  const auto* starts =
+      Fields::Of(*director).Find<std::vector<LocationByMechanic>>("cameraStartLocationByMechanics");
+  for (const LocationByMechanic& start : *starts) {
+    if (start.mechanicType == MechanicType::Instruction) {
+      director->SetNewCameraLocation(start.location, {}, {0, 0, -3.2f}, true, false);
+    }
   }
+  session.Run(0.5f);
+}
+
+// The box stands on the desk of its developer scene; the game scene's level brings one there too.
+constexpr const char* kUnboxingScene = "Unboxing";
+
+Vec2 BoxOnScreen() { return ScreenPointOf("Box/Body"); }
+
+/// Holds the finger on the box for `seconds` of cutting, and leaves it down.
+void ReachCut(Session& session, float seconds) {
+  session.Launch(kUnboxingScene);
+  session.Run(1);
+  Hold(session, BoxOnScreen(), seconds);
+}
+
+/// Cuts the box right open and waits while the packets tumble out and the box lifts off them.
+void ReachPackets(Session& session) {
+  ReachCut(session, 1.7f);
+  Lift(session, BoxOnScreen());
+  session.Run(1.9f);
+}
+
+/// The packet that has come up in front of the player, where it is on screen.
+Vec2 OpenablePacketOnScreen() {
+  for (const Ref<Packet>& packet : Scenes::FindAll<Packet>()) {
+    if (!packet->IsOpenAvailable()) continue;
+    const Vec3 at = Camera::Main()->WorldToScreenPoint(packet->object->Position());
+    return {at.x, at.y};
+  }
+  throw std::runtime_error("no packet has come up to be opened");
+}
 
 }  // namespace
 
@@ -188,6 +220,20 @@ const std::vector<Stop>& Stops() {
          session.Run(1);
        }},
       {"ui_kit", ShowKit},
+      {"box_cut", [](Session& session) { ReachCut(session, 0.8f); }},
+      {"packets", ReachPackets},
+      {"packet_open",
+       [](Session& session) {
+         ReachPackets(session);
+         session.Run(1.5f);
+         // Along the strip from its left end, a little under half the way that opens it by itself.
+         const Vec2 packet = OpenablePacketOnScreen();
+         const float width = Screen::Size().x;
+         const Vec2 from = packet + Vec2(-0.2f * width, 0.12f * width);
+         Hold(session, from, 0.1f);
+         DragTo(session, from, from + Vec2(0.3f * width, 0), 0.4f);
+         session.Run(0.2f);
+       }},
       {"room", ReachGame},
       {"camera_location", ShowViewpoint("cameraLocationForLocationChunk")},
       {"camera_cut_box", ShowViewpoint("cameraLocationForCutBox")},

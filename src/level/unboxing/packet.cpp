@@ -57,6 +57,9 @@ void Packet::OnDestroy() {
   DragController::OnDragEnd.Unsubscribe(this);
   tween::Kill(this);
   tween::Kill(movePacketObjectId);
+  if (packsCollidersGameObject && !packsCollidersGameObject->IsUnder(*object)) {
+    Destroy(packsCollidersGameObject);
+  }
 }
 
 void Packet::SetOpenTime(float value) {
@@ -107,6 +110,9 @@ void Packet::CreateDetails(const std::vector<Ref<ObjectPart>>& parts, Action end
                            Callback<Ref<ObjectPart>> objectPartStartFallen) {
   shakingPacketTransform->SetActive(true);
   packetObject->SetActive(false);
+  // The walls stay on the table, upright, when the packet flies away, so that no piece is lost.
+  packsCollidersGameObject->SetParent(object->Parent());
+  packsCollidersGameObject->SetEulerAngles({0, object->EulerAngles().y, 0});
   PartsPack::CreateDetails(parts, std::move(endCallback), std::move(objectPartStartFallen));
 }
 

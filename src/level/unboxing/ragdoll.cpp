@@ -12,6 +12,8 @@ void Ragdoll::Describe(Fields& fields) {
 }
 
 void Ragdoll::OnCreate() {
+  // The bones beneath are created after this, so they are readied here.
+  for (const Ref<Bone>& bone : bones) bone->InitializeBone();
   if (isEnableOnStart) {
     EnableRagdoll();
   } else {

@@ -3,6 +3,9 @@
 #include "level/mechanics/base_controller.h"
 #include "level/mechanics/base_varnock_level_mechanics.h"
 #include "level/model/object_part.h"
+#include "level/unboxing/box_open_module.h"
+#include "level/unboxing/packet.h"
+#include "level/unboxing/random_parts_box.h"
 #include "shell/haptics/haptics_manager.h"
 #include "ui/windows/window_manager.h"
 
@@ -30,6 +33,11 @@ void HapticController::OnCreate() {
   BaseController::OnPartRelease.Subscribe(this, &HapticController::BaseController_OnPartRelease);
   BaseVarnockLevelMechanics::OnChunkConnected.Subscribe(
       this, &HapticController::BaseVarnockLevelMechanics_OnChunkConnected);
+  RandomPartsBox::OnStartOpen.Subscribe(this, &HapticController::RandomPartsBox_OnStartOpen);
+  BoxOpenModule::OnCutStarted.Subscribe(this, &HapticController::BoxOpenModule_OnCutStarted);
+  BoxOpenModule::OnCutEnded.Subscribe(this, &HapticController::BoxOpenModule_OnCutEnded);
+  Packet::OnDragOpen.Subscribe(this, &HapticController::Packet_OnDragOpen);
+  Packet::OnOpenEnded.Subscribe(this, &HapticController::Packet_OnOpenEnded);
   // The first step of a drag pulses at once.
   lastPacketPercent = -percentForPacketHaptic;
   lastStickerPercent = -percentForUnstickHaptic;

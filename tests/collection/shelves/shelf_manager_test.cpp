@@ -91,7 +91,7 @@ TEST_F(ShelfManagerTest, ShelvesFollowTheTemplatesCyclically) {
     EXPECT_THAT(shelf->ExistedBoxes(), SizeIs(c.places - c.models)) << c.completed;
     EXPECT_EQ(shelf->PlacedLocationsPaths().front(),
               generator->PregeneratedPaths().at(c.start).front());
-    EXPECT_THAT(shelf->object->Position(), IsNear(Vec3(0, 0, 15)));
+    EXPECT_THAT(shelf->object->Position(), IsNear(Vec3(17, -9, 5.6f)));
     // A current shelf stays until it moves into the room.
     shelves->CreateCurrentShelf(c.completed + 1);
     EXPECT_EQ(shelves->CurrentShelf(), shelf);
@@ -134,14 +134,14 @@ TEST_F(ShelfManagerTest, AFullShelfMovesIntoTheRoomAndTheNextOneFliesItsBoxesIn)
   EXPECT_FALSE(next->object->IsActiveSelf());
   EXPECT_THAT(StartIndices(shelves->AllPreviousShelves()), ElementsAre(6, 0));
   EXPECT_FALSE(environment->Parent());
-  const Vec3 roomStart(322, 0, 15);
+  const Vec3 roomStart(322, -9, 5.6f);
   EXPECT_THAT(shelves->CameraLocationForCurrentShelfInRoom().localPosition,
               IsNear(full->CameraOffsetLocation().localPosition + roomStart));
 
   // Lifted and on its way, the shelf finds its environment waiting at the room start.
   Run(0.35f + 0.35f);
   EXPECT_THAT(environment->Position(), IsNear(roomStart));
-  EXPECT_GT(full->object->Position().y, 0.5f);
+  EXPECT_GT(full->object->Position().y, roomStart.y + 0.5f);
   EXPECT_FALSE(next->object->IsActiveSelf());
   // The whole move takes 1.65 s.
   Run(1.0f);
@@ -217,7 +217,7 @@ TEST_F(ShelfManagerTest, EarlierShelvesLineUpBesideTheOriginWithARoomTileEachAtM
   shelves->DestroyPreviousShelves();
   EXPECT_THAT(TileXs(), IsEmpty());
   EXPECT_EQ(shelves->LastRoomTilePositionX(), 250);
-  shelves->object->Find("CurrentShelf")->SetPosition({1000, 0, 15});
+  shelves->object->Find("CurrentShelf")->SetPosition({1000, -9, 5.6f});
   shelves->CreatePreviousShelves(30, true);
   EXPECT_THAT(TileXs(), ElementsAre(416, 582, 748, 914));
 }
