@@ -1,10 +1,13 @@
 #include "playtest/stops.h"
 
+#include "engine/assets/template.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "meta/coins/coin_animation_info.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
 #include "services/zavu_ads_manager.h"
+#include "ui/windows/window_manager.h"
 
 namespace toyshelf::playtest {
 namespace {
@@ -27,6 +30,19 @@ void ReachCoinPopup(Session& session) {
   ReachGame(session);
   // The offer comes once a period of play has passed, and its buttons a moment later.
   session.Run(static_cast<float>(*ZavuAdsManager::zdcpTime) + 2);
+}
+
+/// The UI kit laid out over the sample scene, with the coin bar in and a reward flying into it.
+void ShowKit(Session& session) {
+  session.Launch("Sample");
+  Instantiate(Template<>::Load("ui/window_manager"));
+  const Ref<SceneObject> sheet = Instantiate(Template<>::Load("ui/kit/sheet"));
+  session.Step();
+  WindowManager::Instance()->ShowCoinBar();
+  session.Run(1);
+  const Vec3 claim = sheet->Find("Panel/Body/Greens/Claim")->Position();
+  WindowManager::Instance()->StartCoinAnimation(claim, 50, {}, true);
+  session.Run(0.75f);
 }
 
 }  // namespace
@@ -76,6 +92,7 @@ const std::vector<Stop>& Stops() {
          session.Launch("LocationPark");
          session.Run(1);
        }},
+      {"ui_kit", ShowKit},
   };
   return stops;
 }

@@ -1,0 +1,214 @@
+#include "level/camera/camera_controller.h"
+
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "shell/input/touch_manager.h"
+
+namespace toyshelf {
+
+REGISTER_COMPONENT(CameraController);
+
+void CameraController::Describe(Fields& fields) {
+  fields("mainCamera", mainCamera)("lookingDownAngle", lookingDownAngle);
+  fields("moveCameraToNormalLocationAnimationInfo", moveCameraToNormalLocationAnimationInfo);
+  fields("cameraLocationForLocationChunk", cameraLocationForLocationChunk);
+  fields("locationChunkAnimationInfo", locationChunkAnimationInfo);
+  fields("transformFromBigLevelToLevelAnimationInfo", transformFromBigLevelToLevelAnimationInfo);
+  fields("modelOnShelfOffsetLocation", modelOnShelfOffsetLocation);
+  fields("randomBoxOnShelfOffsetLocation", randomBoxOnShelfOffsetLocation);
+  fields("transformToModelOnShelfAnimationInfo", transformToModelOnShelfAnimationInfo);
+  fields("transformToShelfAnimationInfo", transformToShelfAnimationInfo);
+  fields("transformFromShelfToModelOnShelfAnimationInfo",
+         transformFromShelfToModelOnShelfAnimationInfo);
+  fields("transformCameraWithCurrentShelfToRoomAnimationInfo",
+         transformCameraWithCurrentShelfToRoomAnimationInfo);
+  fields("transformFromRoomToCurrentShelfAnimationInfo",
+         transformFromRoomToCurrentShelfAnimationInfo);
+  fields("winCameraLocation", winCameraLocation);
+  fields("transformToWinCameraLocationAnimationInfo", transformToWinCameraLocationAnimationInfo);
+  fields("cameraLocationForCutBox", cameraLocationForCutBox);
+  fields("moveCameraToCutLocationInfo", moveCameraToCutLocationInfo);
+  fields("cutBoxToLocationAnimationInfo", cutBoxToLocationAnimationInfo);
+  fields("cameraLocationForSorting", cameraLocationForSorting);
+  fields("cameraLocationForSortingOnNarrowScreen", cameraLocationForSortingOnNarrowScreen);
+  fields("moveCameraAfterBoxOpenedAnimationInfo", moveCameraAfterBoxOpenedAnimationInfo);
+  fields("moveAfterSortingAnimationInfo", moveAfterSortingAnimationInfo);
+  fields("cameraOffsetLocationForConnectChunk", cameraOffsetLocationForConnectChunk);
+  fields("transformToConnectedChunkAnimationInfo", transformToConnectedChunkAnimationInfo);
+  fields("transformFromMinifigureCollectToShelfAnimationInfo",
+         transformFromMinifigureCollectToShelfAnimationInfo);
+  fields("stickerCameraLocation", stickerCameraLocation);
+  fields("moveToStickerAnimationInfo", moveToStickerAnimationInfo);
+  fields("cameraLocationForChests", cameraLocationForChests);
+  fields("moveCameraToChestLocationAnimationInfo", moveCameraToChestLocationAnimationInfo);
+  fields("changeSelectedShelfAnimationInfo", changeSelectedShelfAnimationInfo);
+  fields("_modelOnShelfZoomedOffsetLocation", _modelOnShelfZoomedOffsetLocation);
+  fields("minifigureOnShelfZoomedOffsetLocation", minifigureOnShelfZoomedOffsetLocation);
+  fields("transformCameraMinifigureZoomAnimationInfo", transformCameraMinifigureZoomAnimationInfo);
+  fields("transformCameraInCollectionZoomAnimationInfo",
+         transformCameraInCollectionZoomAnimationInfo);
+  fields("fromCollectionToShelfAnimationInfo", fromCollectionToShelfAnimationInfo);
+  fields("minifigureOnShelfOffsetLocation", minifigureOnShelfOffsetLocation);
+  fields("transformFromShelfToMinifigureOnShelfAnimationInfo",
+         transformFromShelfToMinifigureOnShelfAnimationInfo);
+  fields("cameraMinifigureShelfOffsetLocation", cameraMinifigureShelfOffsetLocation);
+  fields("transformCameraMinifigureLocationAnimationInfo",
+         transformCameraMinifigureLocationAnimationInfo);
+  fields("rotateCameraMinifigureLocationAnimationInfo",
+         rotateCameraMinifigureLocationAnimationInfo);
+  fields("transformCameraFromCollectionToMinifiguresShelfAnimationInfo",
+         transformCameraFromCollectionToMinifiguresShelfAnimationInfo);
+  fields("transformFromMinifiuguresToMenuAnimationInfo",
+         transformFromMinifiuguresToMenuAnimationInfo);
+  fields("rotateFromMinifiguresToMenuAnimationInfo", rotateFromMinifiguresToMenuAnimationInfo);
+  fields("cameraMinifigureCollectionOffsetLocation", cameraMinifigureCollectionOffsetLocation);
+  fields("transformCameraMinifigureCollectionLocationAnimationInfo",
+         transformCameraMinifigureCollectionLocationAnimationInfo);
+  fields("minifigurePacketDropLocation", minifigurePacketDropLocation);
+  fields("minifigureCollectLocation", minifigureCollectLocation);
+  fields("transformToMinifigurePacketDropLocation", transformToMinifigurePacketDropLocation);
+  fields("rotateToMinifigurePacketDropLocation", rotateToMinifigurePacketDropLocation);
+}
+
+void CameraController::OnCreate() {
+  isFirstTime = true;
+  *camera = mainCamera;
+}
+
+void CameraController::OnDestroy() {
+  tween::Kill(this);
+  tween::Kill(moveCameraObjectId);
+}
+
+void CameraController::SetNewCameraLocation(const Location& location,
+                                            const AnimationInfo& animationInfo, bool isImmediate,
+                                            bool isNeedDisableTouch) {
+  if (isNeedDisableTouch) Lock();
+  tween::Kill(moveCameraObjectId);
+  *isCameraPlaced = false;
+  if (isImmediate) {
+    object->SetPosition(location.localPosition);
+    object->SetEulerAngles(location.localEulerAngles);
+    *isCameraPlaced = true;
+    // A jump also ends a lock that a killed move left behind.
+    Unlock();
+    OnCameraPlaced();
+    return;
+  }
+  animationInfo
+      .Setup(tween::Move(object, location.localPosition, animationInfo.duration),
+             moveCameraObjectId)
+      .OnComplete({this, &CameraController::Arrive});
+  animationInfo.Setup(tween::Rotate(object, location.localEulerAngles, animationInfo.duration),
+                      moveCameraObjectId);
+}
+
+void CameraController::SetNewCameraLocation(const Location& location,
+                                            const AnimationInfo& animationInfo, Vec3 addedPosition,
+                                            bool isImmediate, bool isNeedDisableTouch) {
+  Location moved = location;
+  moved.localPosition += addedPosition;
+  SetNewCameraLocation(moved, animationInfo, isImmediate, isNeedDisableTouch);
+}
+
+void CameraController::SetNewCameraLocationStatic(const Location& location,
+                                                  const AnimationInfo& animationInfo,
+                                                  bool isImmediate, bool isNeedDisableTouch) {
+  Instance()->SetNewCameraLocation(location, animationInfo, isImmediate, isNeedDisableTouch);
+}
+
+void CameraController::SetNewCameraLocationStatic(const Location& location,
+                                                  const AnimationInfo& animationInfo,
+                                                  Vec3 addedPosition, bool isImmediate) {
+  Instance()->SetNewCameraLocation(location, animationInfo, addedPosition, isImmediate, true);
+}
+
+void CameraController::SetNewCameraLocationLookingDown(const Location& location,
+                                                       const AnimationInfo& moveAnimationInfo,
+                                                       const AnimationInfo& rotateAnimationInfo,
+                                                       bool isNeedDisableTouch) {
+  if (isNeedDisableTouch) Lock();
+  tween::Kill(moveCameraObjectId);
+  *isCameraPlaced = false;
+  moveAnimationInfo
+      .Setup(tween::Move(object, location.localPosition, moveAnimationInfo.duration),
+             moveCameraObjectId)
+      .OnComplete({this, &CameraController::Arrive});
+
+  // Yaw is read as a turn either way from straight ahead, so that the halfway pose lies between.
+  Vec3 current = object->EulerAngles();
+  if (current.y >= 180) current.y -= 360;
+  const Vec3 target = location.localEulerAngles;
+  const Vec3 halfway(lookingDownAngle, current.y + 0.5f * (target.y - current.y),
+                     current.z + 0.5f * (target.z - current.z));
+  const float half = rotateAnimationInfo.duration / 2;
+  const Sequence tilt(moveCameraObjectId);
+  tilt.Append(tween::Rotate(object, halfway, half)).Append(tween::Rotate(object, target, half));
+  rotateAnimationInfo.Setup(tilt, moveCameraObjectId);
+}
+
+void CameraController::SetNewCameraLocationLookingDown(const Location& location,
+                                                       const AnimationInfo& moveAnimationInfo,
+                                                       const AnimationInfo& rotateAnimationInfo,
+                                                       Vec3 addedPosition,
+                                                       bool isNeedDisableTouch) {
+  Location moved = location;
+  moved.localPosition += addedPosition;
+  SetNewCameraLocationLookingDown(moved, moveAnimationInfo, rotateAnimationInfo,
+                                  isNeedDisableTouch);
+}
+
+void CameraController::SetCameraSequence(const std::vector<Location>& locations,
+                                         const std::vector<AnimationInfo>& animationInfos,
+                                         Action callback) {
+  Lock();
+  tween::Kill(moveCameraObjectId);
+  const size_t count = std::min(locations.size(), animationInfos.size());
+  float start = 0;
+  for (size_t index = 0; index < count; ++index) {
+    const Location& location = locations[index];
+    const AnimationInfo& info = animationInfos[index];
+    // Each step waits for those before it; a random delay of its timing is not drawn.
+    info.Setup(tween::Move(object, location.localPosition, info.duration), moveCameraObjectId)
+        .SetDelay(start + info.delay);
+    info.Setup(tween::Rotate(object, location.localEulerAngles, info.duration), moveCameraObjectId)
+        .SetDelay(start + info.delay);
+    start += info.delay + info.duration;
+  }
+  tween::After(start, {this,
+                       [this, callback] {
+                         *isCameraPlaced = true;
+                         Unlock();
+                         OnCameraPlaced();
+                         callback();
+                       }})
+      .SetId(moveCameraObjectId);
+}
+
+void CameraController::AddCameraPlacedCallback(Action callback) {
+  cameraPlacedCallbacks->push_back(std::move(callback));
+}
+
+void CameraController::Lock() { TouchManager::DisableInput(this); }
+
+void CameraController::Unlock() { TouchManager::EnableInput(this); }
+
+void CameraController::Arrive() {
+  *isCameraPlaced = true;
+  // Whichever move arrives ends the lock, also one taken by a move that this one replaced.
+  Unlock();
+  RunPlacedCallbacks();
+  OnCameraPlaced();
+}
+
+void CameraController::RunPlacedCallbacks() {
+  std::vector<Action>& queue = *cameraPlacedCallbacks;
+  // An action may queue another, which runs in the same pass; so the list is walked by index.
+  for (size_t index = 0; index < queue.size(); ++index) {
+    const Action action = queue[index];
+    action();
+  }
+  queue.clear();
+}
+
+}  // namespace toyshelf
