@@ -23,7 +23,11 @@ class Chunk;
 class LevelByChunkGenerator;
 class LevelInfoByType;
 class LocationChunk;
+class Packet;
 class PartsPack;
+class RandomPartsBox;
+class RotateController;
+class BoxOpenModule;
 
 /// The level that the game plays: one location built part by part. It takes the previous
 /// location to its shelf, waits for the rank bar and the box, has the box cut open, then builds
@@ -159,6 +163,9 @@ class Level final : public BaseLevel {
   Ref<BaseVarnockLevelMechanics> baseVarnockLevelMechanics;
   float delayForTransformBoxOnTable = 0;  ///< Seconds.
   EffectGenerateInfo winEffectGenerationInfo;
+  /// The scene's parts box of sorting locations, and the golden one.
+  Ref<RandomPartsBox> randomPartsBox;
+  Template<RandomPartsBox> goldPartsBoxPrefab;
   Ref<SceneObject> boxMeshObject;
   float zOffsetForBox = 0;
   Vec3 boxPosition;
@@ -177,11 +184,15 @@ class Level final : public BaseLevel {
   Ref<SceneObject> placeForPackets;
   /// Half-extents of the area around `placeForPackets` where packets land.
   Vec3 packetsCube;
+  Template<Packet> vipPacketPrefab;
+  /// A part uses the first whose type is the current mechanic.
   std::vector<Template<BaseController>> mechanicsPrefabs;
   std::string debugMixedMechanicSequence;
   Ref<LevelByChunkGenerator> miniLevelByChunkGenerator;
   std::shared_ptr<LevelInfoByType> levelInfoByType;
+  Ref<BoxOpenModule> boxOpenModule;
   float distanceZToMoveLocationInSortLevel = 0;
+  Ref<RotateController> rotateController;
 
   Ref<LocationChunk> locationChunk;
   std::vector<ChunkByObject> notCompletedChunksByObjects;

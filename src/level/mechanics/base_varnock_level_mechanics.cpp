@@ -21,6 +21,28 @@ void BaseVarnockLevelMechanics::Describe(Fields& fields) {
   fields("delayForDestroyChunk", delayForDestroyChunk)("moveModelUpOffset", moveModelUpOffset);
   fields("moveModelFinalMove", moveModelFinalMove);
   fields("moveObjectModelToNormalPlaceAnimationInfo", moveObjectModelToNormalPlaceAnimationInfo);
+  fields("packetPrefabsInfos", packetPrefabsInfos);
+}
+
+Ref<Packet> BaseVarnockLevelMechanics::CreatePacketByChunk(
+    const Template<Chunk>& chunkPrefab, Ref<SceneObject> parent,
+    const std::shared_ptr<Material>& overridenMaterial) {
+  if (packetPrefabsInfos.empty()) return nullptr;
+  const int count = static_cast<int>(chunkPrefab->GetObjectModel()->AllObjectParts().size());
+  const PacketInfo* chosen = &packetPrefabsInfos.front();
+  if (count >= packetPrefabsInfos.back().maxObjectPartsCount) {
+    chosen = &packetPrefabsInfos.back();
+  } else if (count > chosen->maxObjectPartsCount) {
+    for (size_t i = packetPrefabsInfos.size() - 1; i-- > 0;) {
+      if (packetPrefabsInfos[i].maxObjectPartsCount <= count) {
+        chosen = &packetPrefabsInfos[i];
+        break;
+      }
+    }
+  }
+  const Ref<Packet> packet = Instantiate(chosen->packetPrefab, parent);
+  if (packet && overridenMaterial) packet->SetMaterial(overridenMaterial);
+  return packet;
 }
 
 void BaseVarnockLevelMechanics::OnCreate() {

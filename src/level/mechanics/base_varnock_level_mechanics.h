@@ -3,6 +3,7 @@
 #include "engine/assets/template.h"
 #include "engine/scene/component.h"
 #include "level/model/location.h"
+#include "level/unboxing/packet_info.h"
 #include "shell/effects/effect_generate_info.h"
 #include "shell/helpers/animation_info.h"
 
@@ -10,7 +11,9 @@ namespace toyshelf {
 
 class Chunk;
 class LocationChunk;
+class Material;
 class ObjectModel;
+class Packet;
 
 /// The step after every finished part: the part's model flies from the table to a point
 /// `moveModelUpOffset` above its place in the location, and the player presses it in with a
@@ -18,6 +21,11 @@ class ObjectModel;
 class BaseVarnockLevelMechanics final : public Component {
  public:
   void Describe(Fields& fields) override;
+
+  /// A packet for the chunk of that template, under `parent`: the smallest size whose limit the
+  /// chunk's piece count reaches, in `overridenMaterial` when one is given.
+  Ref<Packet> CreatePacketByChunk(const Template<Chunk>& chunkPrefab, Ref<SceneObject> parent,
+                                  const std::shared_ptr<Material>& overridenMaterial = nullptr);
 
   /// Hands the finished `chunk` (made from `chunkPrefab`) over: after `delayAfterCollectObject`
   /// its model flies to the location, `moveToConnectPlaceCallback` runs when it rests above its
@@ -65,6 +73,8 @@ class BaseVarnockLevelMechanics final : public Component {
   float moveModelUpOffset = 1;
   AnimationInfo moveModelFinalMove;
   AnimationInfo moveObjectModelToNormalPlaceAnimationInfo;
+  /// Packet templates by size, in ascending `maxObjectPartsCount`.
+  std::vector<PacketInfo> packetPrefabsInfos;
 
  private:
   void OnCreate() override;
