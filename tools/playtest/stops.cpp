@@ -3,10 +3,18 @@
 #include "engine/assets/template.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "level/level/end_level_info.h"
+#include "level/level/level.h"
+#include "level/model/object_part.h"
 #include "meta/coins/coin_animation_info.h"
+#include "meta/home/menu_window.h"
+#include "meta/ranks/rank_manager.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
+#include "services/remote_config.h"
 #include "services/zavu_ads_manager.h"
+#include "shell/effects/effect_handler.h"
+#include "shell/progress/progress_manager.h"
 #include "ui/windows/window_manager.h"
 
 namespace toyshelf::playtest {
@@ -43,6 +51,39 @@ void ShowKit(Session& session) {
   const Vec3 claim = sheet->Find("Panel/Body/Greens/Claim")->Position();
   WindowManager::Instance()->StartCoinAnimation(claim, 50, {}, true);
   session.Run(0.75f);
+}
+
+/// The desk with the game's UI and no level, as a player who has won `wonLevels` levels sees it.
+/// Until the game scene builds levels, the home screen's and the end windows' stops start here.
+void ReachHomeDesk(Session& session, int wonLevels) {
+  session.Launch("HomeDesk");
+  RemoteConfig::ReadLocal();
+  ProgressManager::SetLastCompletedLevel(wonLevels);
+  ProgressManager::SetCoinsCount(120 + 50 * wonLevels);
+  session.Step();
+}
+
+/// The home screen asking for the first tap of a new location.
+void ShowHome(Session& session) {
+  ReachHomeDesk(session, 3);
+  WindowManager::Instance()->ShowCoinBar();
+  WindowManager::Instance()->ShowWindow(WindowType::MenuScreen);
+  session.Step();
+  Level::OnNeedShowStartOpenBoxButton();
+  session.Run(1.5f);
+}
+
+/// The rank bar after a location, `progress` percent into the rank before the step.
+void ShowRank(Session& session, int progress, float seconds) {
+  ReachHomeDesk(session, 4);
+  RankManager::SetRankIndex(2);
+  RankManager::SetRankProgress(progress);
+  WindowManager::Instance()->ShowCoinBar();
+  WindowManager::Instance()->ShowWindow(WindowType::MenuScreen);
+  session.Run(0.5f);
+  RankManager::Instance()->AddRank(-1);
+  Level::OnLevelStateChanged(LevelState::RankAnimation);
+  session.Run(seconds);
 }
 
 }  // namespace
@@ -93,6 +134,27 @@ const std::vector<Stop>& Stops() {
          session.Run(1);
        }},
       {"ui_kit", ShowKit},
+      {"home", ShowHome},
+      {"win",
+       [](Session& session) {
+         ReachHomeDesk(session, 3);
+         WindowManager::Instance()->ShowCoinBar();
+         auto info = std::make_shared<EndLevelInfo>();
+         info->coinsCount = 50;
+         WindowManager::Instance()->ShowWindow(WindowType::WinScreen, info);
+         session.Run(1.2f);
+       }},
+      {"rank", [](Session& session) { ShowRank(session, 20, 3.6f); }},
+      {"rank_up", [](Session& session) { ShowRank(session, 90, 2.2f); }},
+      {"golden_offer",
+       [](Session& session) {
+         ReachHomeDesk(session, 3);
+         auto info = std::make_shared<MenuWindowInfo>();
+         info->isGoldenPacket = true;
+         WindowManager::Instance()->ShowCoinBar();
+         WindowManager::Instance()->ShowWindow(WindowType::MenuScreen, info);
+         session.Run(2);
+       }},
   };
   return stops;
 }

@@ -69,11 +69,7 @@ void MenuWindow::OnStart() {
   if (!Level::IsGoldenPack()) return;
   isGoldenPacket = true;
   showHideProgressBarAnimation->Hide(true);
-  if (CameraController::IsCameraPlaced()) {
-    CreateAndShowGoldenPacketUi();
-  } else {
-    CameraController::AddCameraPlacedCallback({this, [this] { CreateAndShowGoldenPacketUi(); }});
-  }
+  ShowGoldenPacketUiWhenPlaced();
   HideMenuButtons();
   showHideStartTutorialAnimation->Hide(false);
 }
@@ -82,14 +78,9 @@ void MenuWindow::Show(std::shared_ptr<BaseWindowInfo> info) {
   const bool wasGoldenPacket = isGoldenPacket;
   const auto menuInfo = std::dynamic_pointer_cast<MenuWindowInfo>(info);
   isGoldenPacket = menuInfo && menuInfo->isGoldenPacket;
-  if ((wasGoldenPacket || isGoldenPacket) && !goldPacketUi) {
-    if (CameraController::IsCameraPlaced()) {
-      CreateAndShowGoldenPacketUi();
-    } else {
-      CameraController::AddCameraPlacedCallback({this, [this] { CreateAndShowGoldenPacketUi(); }});
-    }
-  }
   BaseWindow::Show(std::move(info));
+  // After the window's own show, so that the offer's hiding of the rest is not undone by it.
+  if (wasGoldenPacket || isGoldenPacket) ShowGoldenPacketUiWhenPlaced();
   if (!isFirstShow) ShowPushItem();
 }
 
@@ -164,6 +155,15 @@ void MenuWindow::ShowRankPanel(Action onShown) {
     return;
   }
   showHideRankAnimationInfo->Show(std::move(onShown));
+}
+
+void MenuWindow::ShowGoldenPacketUiWhenPlaced() {
+  if (goldPacketUi) return;
+  if (CameraController::IsCameraPlaced()) {
+    CreateAndShowGoldenPacketUi();
+  } else {
+    CameraController::AddCameraPlacedCallback({this, [this] { CreateAndShowGoldenPacketUi(); }});
+  }
 }
 
 void MenuWindow::CreateAndShowGoldenPacketUi() {

@@ -77,6 +77,7 @@ class MenuWindow final : public BaseWindow {
   void TapController_OnDown();
   void SplashScreen_OnGameSceneLoad();
   void MenuButton_OnPress(MenuButtonType type);
+  void ShowGoldenPacketUiWhenPlaced();
   void CreateAndShowGoldenPacketUi();
   void GoldPacketUi_OnButtonClicked(bool isAccept);
   void ShowRankPanel(Action onShown);
