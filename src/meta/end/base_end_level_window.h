@@ -5,6 +5,7 @@
 #include "engine/core/app_local.h"
 #include "meta/coins/coin_animation_info.h"
 #include "shell/effects/effect_generate_info.h"
+#include "shell/effects/effect_handler.h"
 #include "ui/windows/base_window.h"
 
 namespace toyshelf {

@@ -61,6 +61,7 @@ void BaseReviveWindow::Show(std::shared_ptr<BaseWindowInfo> screenInfo) {
                  if (timerText)
                    timerText->text = std::to_string(static_cast<int>(timerTime * value));
                })
+      .SetEase(Ease::Linear)
       .SetUnscaled()
       .SetId(this)
       .OnComplete({this, [this] { Restart(); }});

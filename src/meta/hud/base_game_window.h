@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/effects/effect_generate_info.h"
+#include "shell/effects/effect_handler.h"
 #include "shell/level_loop/ended_level_info.h"
 #include "ui/windows/base_window.h"
 

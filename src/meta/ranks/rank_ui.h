@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "shell/effects/effect_generate_info.h"
+#include "shell/effects/effect_handler.h"
 #include "shell/helpers/animation_info.h"
 
 namespace toyshelf {
