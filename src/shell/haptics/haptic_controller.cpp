@@ -1,6 +1,7 @@
 #include "shell/haptics/haptic_controller.h"
 
 #include "level/model/object_part.h"
+#include "meta/ranks/rank_ui.h"
 #include "shell/haptics/haptics_manager.h"
 #include "ui/windows/window_manager.h"
 
@@ -24,6 +25,7 @@ void HapticController::Describe(Fields& fields) {
 void HapticController::OnCreate() {
   ObjectPart::OnPartCollected.Subscribe(this, &HapticController::ObjectPart_OnPartCollected);
   WindowManager::OnCoinCollected.Subscribe(this, &HapticController::WindowManager_OnCoinCollected);
+  RankUi::OnRankUp.Subscribe(this, &HapticController::RankUi_OnRankUp);
   // The first step of a drag pulses at once.
   lastPacketPercent = -percentForPacketHaptic;
   lastStickerPercent = -percentForUnstickHaptic;
