@@ -12,7 +12,9 @@
 #include "level/level/packet_type.h"
 #include "level/location/chunk_by_object.h"
 #include "level/model/location.h"
+#include "level/model/object_part.h"
 #include "shell/effects/effect_generate_info.h"
+#include "shell/effects/effect_handler.h"
 #include "shell/helpers/animation_info.h"
 
 namespace toyshelf {
@@ -51,7 +53,6 @@ class Level final : public BaseLevel {
 
   // The overrides of the level kinds' steps.
   void Initialize(std::shared_ptr<BaseLevelInfo> info) override;
-  void PreDestroy(bool isImmediate) override;
   void EndLevel(bool isSuccess, int coinsCount, bool isPartOfLevel,
                 bool isNeedInvokeVelnorEvent) override;
   void ExitLevel(bool isNeedShowEndWindow, bool isWithDelay) override;
@@ -73,7 +74,9 @@ class Level final : public BaseLevel {
   void StartRotation();
   void CreateBigLevels(int bigLevelIndex);
   /// The collection's replayed box has appeared at its shelf place: it flies to the table.
-  void MoveCollectionItemToTable();
+  /// The box flies from its shelf place to the table and the player cuts it open.
+  void MoveBoxToTable(Ref<SceneObject> shelfBox);
+  /// Destroys the location's object, which otherwise outlives the level.
   void DestroyLocationChunk();
 
   void MenuWindow_OnBuildButtonClicked();
@@ -88,7 +91,6 @@ class Level final : public BaseLevel {
   void BoxOpenModule_OnBoxOpened();
   /// Stops the mechanic at once and rebuilds the level, which resumes from the saved record.
   void GameWindow_OnHomePressed();
-  void StickerMechanicController_OnHidden();
 
   Ref<LocationChunk> GetLocationChunk() const { return locationChunk; }
   Ref<Chunk> CurrentChunk() const { return currentChunk; }
@@ -151,8 +153,8 @@ class Level final : public BaseLevel {
 
   void CalculateCurrentMechanicForLevel();
   void CalculateMechanicForChunk(Ref<LocationChunk> location);
-  void MoveBoxToTable(Ref<SceneObject> shelfBox);
   void BaseController_OnChunkCollected();
+  /// While another part follows: the golden offer when only it is left, then the home screen.
   void AfterConnect();
   void BuildReady();
   void ScatterOnTable(SceneObject& object) const;

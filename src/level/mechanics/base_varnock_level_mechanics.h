@@ -5,6 +5,7 @@
 #include "level/model/location.h"
 #include "level/unboxing/packet_info.h"
 #include "shell/effects/effect_generate_info.h"
+#include "shell/effects/effect_handler.h"
 #include "shell/helpers/animation_info.h"
 
 namespace toyshelf {

@@ -1,5 +1,7 @@
 #include "shell/haptics/haptic_controller.h"
 
+#include "level/mechanics/base_controller.h"
+#include "level/mechanics/base_varnock_level_mechanics.h"
 #include "level/model/object_part.h"
 #include "meta/ranks/rank_ui.h"
 #include "shell/haptics/haptics_manager.h"
@@ -25,6 +27,10 @@ void HapticController::Describe(Fields& fields) {
 void HapticController::OnCreate() {
   ObjectPart::OnPartCollected.Subscribe(this, &HapticController::ObjectPart_OnPartCollected);
   WindowManager::OnCoinCollected.Subscribe(this, &HapticController::WindowManager_OnCoinCollected);
+  BaseController::OnTap.Subscribe(this, &HapticController::BaseController_OnTap);
+  BaseController::OnPartRelease.Subscribe(this, &HapticController::BaseController_OnPartRelease);
+  BaseVarnockLevelMechanics::OnChunkConnected.Subscribe(
+      this, &HapticController::BaseVarnockLevelMechanics_OnChunkConnected);
   RankUi::OnRankUp.Subscribe(this, &HapticController::RankUi_OnRankUp);
   // The first step of a drag pulses at once.
   lastPacketPercent = -percentForPacketHaptic;

@@ -1,0 +1,7 @@
+#include "level/level/scripted_mechanic.h"
+
+namespace toyshelf {
+
+REGISTER_COMPONENT(ScriptedMechanic);
+
+}  // namespace toyshelf
