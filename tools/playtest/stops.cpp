@@ -1,8 +1,11 @@
 #include "playtest/stops.h"
 
+#include <stdexcept>
+
 #include "engine/assets/template.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "level/camera/camera_controller.h"
 #include "level/level/end_level_info.h"
 #include "level/level/level.h"
 #include "level/model/object_part.h"
@@ -86,6 +89,35 @@ void ShowRank(Session& session, int progress, float seconds) {
   session.Run(seconds);
 }
 
+/// The game with a finished location on the desk, seen from one of the director's viewpoints, as
+/// its templates author them. An offset viewpoint is seen about the location's middle.
+std::function<void(Session&)> ShowViewpoint(const char* name, Vec3 addedPosition = {}) {
+  return [name, addedPosition](Session& session) {
+    ReachGame(session);
+    Instantiate(Template<>::Load("locations/farm"));
+    const Ref<CameraController> director = CameraController::Instance();
+    const Location* viewpoint = Fields::Of(*director).Find<Location>(name);
+    if (!viewpoint) throw std::runtime_error(std::string("no viewpoint ") + name);
+    director->SetNewCameraLocation(*viewpoint, {}, addedPosition, true, false);
+    session.Run(0.5f);
+  };
+}
+
+/// The same from where a mechanic of `type` starts, about the place where parts are built.
+void ShowBuilding(Session& session) {
+  ReachGame(session);
+  Instantiate(Template<>::Load("locations/farm"));
+  const Ref<CameraController> director = CameraController::Instance();
+  const auto* starts =
+      Fields::Of(*director).Find<std::vector<LocationByMechanic>>("cameraStartLocationByMechanics");
+  for (const LocationByMechanic& start : *starts) {
+    if (start.mechanicType == MechanicType::Instruction) {
+      director->SetNewCameraLocation(start.location, {}, {0, 0, -3.2f}, true, false);
+    }
+  }
+  session.Run(0.5f);
+}
+
 }  // namespace
 
 const std::vector<Stop>& Stops() {
@@ -155,6 +187,14 @@ const std::vector<Stop>& Stops() {
          WindowManager::Instance()->ShowWindow(WindowType::MenuScreen, info);
          session.Run(2);
        }},
+      {"room", ReachGame},
+      {"camera_location", ShowViewpoint("cameraLocationForLocationChunk")},
+      {"camera_cut_box", ShowViewpoint("cameraLocationForCutBox")},
+      {"camera_build", ShowBuilding},
+      {"camera_sorting", ShowViewpoint("cameraLocationForSorting")},
+      {"camera_connect", ShowViewpoint("cameraOffsetLocationForConnectChunk", {1.2f, 0.2f, -0.9f})},
+      {"camera_sticker", ShowViewpoint("stickerCameraLocation")},
+      {"camera_win", ShowViewpoint("winCameraLocation")},
   };
   return stops;
 }
