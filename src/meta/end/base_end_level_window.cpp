@@ -1,12 +1,14 @@
 #include "meta/end/base_end_level_window.h"
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/level/end_level_info.h"
+#include "services/exit_view.h"
 #include "services/zavu_ads_manager.h"
 #include "shell/effects/effect_handler.h"
-#include "shell/level_loop/unclaimed_reward.h"
 #include "ui/windows/window_manager.h"
 
 namespace toyshelf {
@@ -43,7 +45,8 @@ void BaseEndLevelWindow::Show(std::shared_ptr<BaseWindowInfo> screenInfo) {
   BaseWindow::Show(std::move(screenInfo));
   screenReward = CoinsCount();
   if (coinText) coinText->text = addedTextInCoins + std::to_string(screenReward);
-  // The level marked the reward as owed when it ended; the fly pays the mark down.
+  // The level marked the reward as owed when it ended, before this window could; the fly pays
+  // that mark down, and what a quit leaves of it the next start pays.
   ZavuAdsManager::OnLevelEnd();
 }
 
@@ -56,7 +59,10 @@ void BaseEndLevelWindow::StartCoinsAnimations(Action callback) {
   callbacks.onInitialized = {this, [this](int batch) { CountDown(batch); }};
   // Paid in the frame that the batch reaches the balance, so that a quit at any moment leaves
   // the balance and the mark adding up to the reward.
-  callbacks.onEndFly = [](int batch) { UnclaimedReward::Paid(batch); };
+  callbacks.onEndFly = [](int batch) {
+    ExitView::SetCoinNumIfExitWithoutClickClaim(
+        std::max(0, ExitView::CoinNumIfExitWithoutClickClaim() - batch));
+  };
   callbacks.animationEnded = std::move(callback);
   WindowManager::Instance()->StartCoinAnimation(start, screenReward, std::move(callbacks),
                                                 isUiAnimation);
@@ -76,7 +82,10 @@ void BaseEndLevelWindow::CountDown(int batch) {
   }
 }
 
-void BaseEndLevelWindow::ClaimAll() { OnClaimClicked(Type(), CoinsCount()); }
+void BaseEndLevelWindow::ClaimAll() {
+  OnClaimClicked(Type(), CoinsCount());
+  ExitView::SetNeedToAddCoinIfExitWithoutClickClaim(false);
+}
 
 void BaseEndLevelWindow::ClaimButton_OnClick() {
   if (claimButton) claimButton->isInteractable = false;

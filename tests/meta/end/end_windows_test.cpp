@@ -9,7 +9,7 @@
 #include "meta/end/base_revive_window.h"
 #include "meta/end/complete_lvl_window.h"
 #include "meta/home/meta_test.h"
-#include "shell/level_loop/unclaimed_reward.h"
+#include "services/exit_view.h"
 #include "shell/progress/progress_manager.h"
 
 namespace toyshelf {
@@ -37,12 +37,23 @@ class EndWindowsTest : public MetaTest {
     return Window(name);
   }
 
+  /// What the level does when a location is won: the reward is owed until it is paid.
+  static void MarkOwed(int coins) {
+    ExitView::SetNeedToAddCoinIfExitWithoutClickClaim(true);
+    ExitView::SetCoinNumIfExitWithoutClickClaim(coins);
+  }
+  static int Owed() {
+    return ExitView::NeedToAddCoinIfExitWithoutClickClaim()
+               ? ExitView::CoinNumIfExitWithoutClickClaim()
+               : 0;
+  }
+
   std::vector<std::pair<WindowType, int>> claims;
 };
 
 TEST_F(EndWindowsTest, TheWinClaimCountsDownAndPaysBatchByBatchBeforeItClaims) {
   ProgressManager::SetCoinsCount(100);
-  UnclaimedReward::Mark(50);
+  MarkOwed(50);
   const Ref<SceneObject> win = Open(WindowType::WinScreen, "WinScreen");
   const Ref<Text> amount = win->Find("Panel/Body/Reward/Amount")->Get<Text>();
   EXPECT_EQ(amount->text, "+50");
@@ -63,7 +74,7 @@ TEST_F(EndWindowsTest, TheWinClaimCountsDownAndPaysBatchByBatchBeforeItClaims) {
   EXPECT_THAT(shown, ElementsAre("+50", "+44", "+38", "+32", "+26", "+20", "+14", "+8", "+0"));
   EXPECT_THAT(balances, ElementsAre(106, 112, 118, 124, 130, 136, 142, 150));
   EXPECT_THAT(claims, ElementsAre(std::pair(WindowType::WinScreen, 50)));
-  EXPECT_EQ(UnclaimedReward::Amount(), 0);
+  EXPECT_EQ(Owed(), 0);
   EXPECT_FALSE(amount->IsEnabled());
   EXPECT_EQ(publisher->shown, std::vector<std::string>{"game_win"});
 
@@ -76,19 +87,19 @@ TEST_F(EndWindowsTest, TheWinClaimCountsDownAndPaysBatchByBatchBeforeItClaims) {
 
 TEST_F(EndWindowsTest, AQuitDuringTheFlyLeavesOwedExactlyWhatHasNotArrived) {
   ProgressManager::SetCoinsCount(100);
-  UnclaimedReward::Mark(50);
+  MarkOwed(50);
   Tap(Open(WindowType::WinScreen, "WinScreen")->Find("Panel/Body/Usual/Claim"));
   // Stops at every frame of the fly: whatever has arrived is in the balance, the rest owed.
   for (int frame = 0; frame < 60 * 3; frame += 7) {
     Step(7);
-    ASSERT_EQ(ProgressManager::CoinsCount() + UnclaimedReward::Amount(), 150) << frame;
+    ASSERT_EQ(ProgressManager::CoinsCount() + Owed(), 150) << frame;
   }
-  EXPECT_EQ(UnclaimedReward::Amount(), 0);
+  EXPECT_EQ(Owed(), 0);
 
   windows->Hide(WindowType::WinScreen);
   Run(1);
   ProgressManager::SetCoinsCount(100);
-  UnclaimedReward::Mark(50);
+  MarkOwed(50);
   Tap(Open(WindowType::WinScreen, "WinScreen")->Find("Panel/Body/Usual/Claim"));
   // Quits once three batches are in.
   for (int frame = 0; frame < 60 * 3 && ProgressManager::CoinsCount() < 118; ++frame) Step();
@@ -97,7 +108,12 @@ TEST_F(EndWindowsTest, AQuitDuringTheFlyLeavesOwedExactlyWhatHasNotArrived) {
   ASSERT_LT(paid, 50);
   Quit();
   EXPECT_EQ(ProgressManager::CoinsCount(), 100 + paid);
-  EXPECT_EQ(UnclaimedReward::Amount(), 50 - paid);
+  EXPECT_EQ(Owed(), 50 - paid);
+  // The next start pays the rest, and only once.
+  Spawn("use: services/exit_panel");
+  Step();
+  EXPECT_EQ(ProgressManager::CoinsCount(), 150);
+  EXPECT_EQ(Owed(), 0);
 }
 
 TEST_F(EndWindowsTest, TheBonusClaimPaysByTheFlyAndTheLoseClaimOnlyDisablesItself) {
