@@ -57,7 +57,8 @@ void ShowKit(Session& session) {
 }
 
 /// The desk with the game's UI and no level, as a player who has won `wonLevels` levels sees it.
-/// Until the game scene builds levels, the home screen's and the end windows' stops start here.
+/// Until the level answers the home screen and the rank bar, the stops past the first screen
+/// start here.
 void ReachHomeDesk(Session& session, int wonLevels) {
   session.Launch("HomeDesk");
   RemoteConfig::ReadLocal();
@@ -66,8 +67,8 @@ void ReachHomeDesk(Session& session, int wonLevels) {
   session.Step();
 }
 
-/// The home screen asking for the first tap of a new location.
-void ShowHome(Session& session) {
+/// The home screen of a player three levels on, with its menu, asking for the first tap.
+void ShowHomeMenu(Session& session) {
   ReachHomeDesk(session, 3);
   WindowManager::Instance()->ShowCoinBar();
   WindowManager::Instance()->ShowWindow(WindowType::MenuScreen);
@@ -166,7 +167,13 @@ const std::vector<Stop>& Stops() {
          session.Run(1);
        }},
       {"ui_kit", ShowKit},
-      {"home", ShowHome},
+      // The game's first screen: the home screen over the first location's box.
+      {"home",
+       [](Session& session) {
+         ReachGame(session);
+         session.Run(1);
+       }},
+      {"home_menu", ShowHomeMenu},
       {"win",
        [](Session& session) {
          ReachHomeDesk(session, 3);
