@@ -2,14 +2,18 @@
 
 #include <stdexcept>
 
+#include "engine/assets/template.h"
 #include "engine/host/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "level/camera/camera_controller.h"
 #include "level/unboxing/packet.h"
+#include "meta/coins/coin_animation_info.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
 #include "services/zavu_ads_manager.h"
+#include "ui/windows/window_manager.h"
 
 namespace toyshelf::playtest {
 namespace {
@@ -61,6 +65,48 @@ Vec2 OpenablePacketOnScreen() {
     return {at.x, at.y};
   }
   throw std::runtime_error("no packet has come up to be opened");
+}
+
+/// The UI kit laid out over the sample scene, with the coin bar in and a reward flying into it.
+void ShowKit(Session& session) {
+  session.Launch("Sample");
+  Instantiate(Template<>::Load("ui/window_manager"));
+  const Ref<SceneObject> sheet = Instantiate(Template<>::Load("ui/kit/sheet"));
+  session.Step();
+  WindowManager::Instance()->ShowCoinBar();
+  session.Run(1);
+  const Vec3 claim = sheet->Find("Panel/Body/Greens/Claim")->Position();
+  WindowManager::Instance()->StartCoinAnimation(claim, 50, {}, true);
+  session.Run(0.75f);
+}
+
+/// The game with a finished location on the desk, seen from one of the director's viewpoints, as
+/// its templates author them. An offset viewpoint is seen about the location's middle.
+std::function<void(Session&)> ShowViewpoint(const char* name, Vec3 addedPosition = {}) {
+  return [name, addedPosition](Session& session) {
+    ReachGame(session);
+    Instantiate(Template<>::Load("locations/farm"));
+    const Ref<CameraController> director = CameraController::Instance();
+    const Location* viewpoint = Fields::Of(*director).Find<Location>(name);
+    if (!viewpoint) throw std::runtime_error(std::string("no viewpoint ") + name);
+    director->SetNewCameraLocation(*viewpoint, {}, addedPosition, true, false);
+    session.Run(0.5f);
+  };
+}
+
+/// The same from where a mechanic of `type` starts, about the place where parts are built.
+void ShowBuilding(Session& session) {
+  ReachGame(session);
+  Instantiate(Template<>::Load("locations/farm"));
+  const Ref<CameraController> director = CameraController::Instance();
+  const auto* starts =
+      Fields::Of(*director).Find<std::vector<LocationByMechanic>>("cameraStartLocationByMechanics");
+  for (const LocationByMechanic& start : *starts) {
+    if (start.mechanicType == MechanicType::Instruction) {
+      director->SetNewCameraLocation(start.location, {}, {0, 0, -3.2f}, true, false);
+    }
+  }
+  session.Run(0.5f);
 }
 
 }  // namespace
@@ -124,6 +170,15 @@ const std::vector<Stop>& Stops() {
          DragTo(session, from, from + Vec2(0.3f * width, 0), 0.4f);
          session.Run(0.2f);
        }},
+      {"ui_kit", ShowKit},
+      {"room", ReachGame},
+      {"camera_location", ShowViewpoint("cameraLocationForLocationChunk")},
+      {"camera_cut_box", ShowViewpoint("cameraLocationForCutBox")},
+      {"camera_build", ShowBuilding},
+      {"camera_sorting", ShowViewpoint("cameraLocationForSorting")},
+      {"camera_connect", ShowViewpoint("cameraOffsetLocationForConnectChunk", {1.2f, 0.2f, -0.9f})},
+      {"camera_sticker", ShowViewpoint("stickerCameraLocation")},
+      {"camera_win", ShowViewpoint("winCameraLocation")},
   };
   return stops;
 }

@@ -2,7 +2,13 @@
 
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
+#include "level/level/level.h"
+#include "level/mechanics/base_controller.h"
+#include "level/mechanics/base_varnock_level_mechanics.h"
+#include "level/unboxing/box_open_module.h"
+#include "level/unboxing/random_parts_box.h"
 #include "shell/input/touch_manager.h"
+#include "ui/components/screen_scalers.h"
 
 namespace toyshelf {
 
@@ -10,6 +16,7 @@ REGISTER_COMPONENT(CameraController);
 
 void CameraController::Describe(Fields& fields) {
   fields("mainCamera", mainCamera)("lookingDownAngle", lookingDownAngle);
+  fields("cameraStartLocationByMechanics", cameraStartLocationByMechanics);
   fields("moveCameraToNormalLocationAnimationInfo", moveCameraToNormalLocationAnimationInfo);
   fields("cameraLocationForLocationChunk", cameraLocationForLocationChunk);
   fields("locationChunkAnimationInfo", locationChunkAnimationInfo);
@@ -73,6 +80,20 @@ void CameraController::Describe(Fields& fields) {
 void CameraController::OnCreate() {
   isFirstTime = true;
   *camera = mainCamera;
+  Level::OnInitialized.Subscribe(this, &CameraController::Level_OnInitialized);
+  Level::OnLevelStateChanged.Subscribe(this, &CameraController::Level_OnLevelStateChanged);
+  Level::OnLevelCompleted.Subscribe(this, &CameraController::Level_OnLevelCompleted);
+  BoxOpenModule::OnOpenStarted.Subscribe(this, &CameraController::BoxOpenModule_OnOpenStarted);
+  BoxOpenModule::OnBoxOpened.Subscribe(this, &CameraController::BoxOpenModule_OnBoxOpened);
+  BaseController::OnControllerInitialized.Subscribe(
+      this, &CameraController::BaseLevelController_OnControllerInitialized);
+  RandomPartsBox::OnHide.Subscribe(this, &CameraController::RandomPartsBox_OnHide);
+  BaseVarnockLevelMechanics::OnModelCollectedDefaultLocation.Subscribe(
+      this, &CameraController::BaseVarnockLevelMechanics_OnModelCollectedDefaultLocation);
+  BaseVarnockLevelMechanics::OnModelCollectedOverridingLocation.Subscribe(
+      this, &CameraController::BaseVarnockLevelMechanics_OnModelCollectedOverridingLocation);
+  BaseVarnockLevelMechanics::OnChunkConnected.Subscribe(
+      this, &CameraController::BaseVarnockLevelMechanics_OnChunkConnected);
 }
 
 void CameraController::OnDestroy() {
@@ -187,6 +208,71 @@ void CameraController::SetCameraSequence(const std::vector<Location>& locations,
 
 void CameraController::AddCameraPlacedCallback(Action callback) {
   cameraPlacedCallbacks->push_back(std::move(callback));
+}
+
+void CameraController::ToLocation(const AnimationInfo& animationInfo, bool isImmediate) {
+  SetNewCameraLocation(cameraLocationForLocationChunk, animationInfo, isImmediate, true);
+}
+
+void CameraController::Level_OnInitialized() {
+  if (!isCameraFromLevelInializeDisabled && Level::IsLevelActive()) {
+    ToLocation(locationChunkAnimationInfo, isFirstTime);
+  }
+  isFirstTime = false;
+}
+
+void CameraController::Level_OnLevelStateChanged(LevelState state) {
+  if (state == LevelState::BoxOnTable) ToLocation(locationChunkAnimationInfo, false);
+}
+
+void CameraController::Level_OnLevelCompleted() {
+  SetNewCameraLocation(winCameraLocation, transformToWinCameraLocationAnimationInfo, false, true);
+}
+
+void CameraController::BoxOpenModule_OnOpenStarted() {
+  SetNewCameraLocation(cameraLocationForCutBox, moveCameraToCutLocationInfo, isFirstTime, false);
+  isFirstTime = false;
+}
+
+void CameraController::BoxOpenModule_OnBoxOpened() {
+  ToLocation(cutBoxToLocationAnimationInfo, false);
+}
+
+Location CameraController::StartLocationFor(MechanicType mechanicType) const {
+  for (const LocationByMechanic& entry : cameraStartLocationByMechanics) {
+    if (entry.mechanicType == mechanicType) return entry.location;
+  }
+  return {};
+}
+
+void CameraController::BaseLevelController_OnControllerInitialized(Vec3 position,
+                                                                   MechanicType mechanicType) {
+  currentNormalLocation = StartLocationFor(mechanicType);
+  SetNewCameraLocation(currentNormalLocation, moveCameraToNormalLocationAnimationInfo, position,
+                       isFirstTime, true);
+  isFirstTime = false;
+}
+
+void CameraController::RandomPartsBox_OnHide() {
+  if (Level::CurrentMechanic() != MechanicType::Sorting) return;
+  SetNewCameraLocation(CameraScaler2::IsNarrowFieldOfView() ? cameraLocationForSortingOnNarrowScreen
+                                                            : cameraLocationForSorting,
+                       moveCameraAfterBoxOpenedAnimationInfo, false, true);
+}
+
+void CameraController::BaseVarnockLevelMechanics_OnModelCollectedDefaultLocation(Vec3 position) {
+  SetNewCameraLocation(cameraOffsetLocationForConnectChunk, transformToConnectedChunkAnimationInfo,
+                       position, false, false);
+}
+
+void CameraController::BaseVarnockLevelMechanics_OnModelCollectedOverridingLocation(
+    Location location, Vec3 position) {
+  SetNewCameraLocation(location, transformFromMinifigureCollectToShelfAnimationInfo, position,
+                       false, false);
+}
+
+void CameraController::BaseVarnockLevelMechanics_OnChunkConnected() {
+  ToLocation(locationChunkAnimationInfo, false);
 }
 
 void CameraController::Lock() { TouchManager::DisableInput(this); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/app_local.h"
 #include "engine/core/event.h"
+#include "level/level/level_state.h"
 #include "level/model/location.h"
 #include "shell/helpers/animation_info.h"
 #include "shell/helpers/singleton.h"
@@ -11,6 +12,14 @@
 namespace toyshelf {
 
 class Camera;
+
+/// The viewpoint that a mechanic starts from, offset by the mechanic's place on the table.
+struct LocationByMechanic {
+  MechanicType mechanicType = MechanicType::None;
+  Location location;
+
+  void Describe(Fields& fields) { fields("mechanicType", mechanicType)("location", location); }
+};
 
 /// The game's one camera and the director of its moves. It holds the authored viewpoint of each
 /// moment of the game, flies the camera there under the input lock, and tells the game when the
@@ -75,12 +84,32 @@ class CameraController : public Singleton<CameraController> {
   void OnCreate() override;
   void OnDestroy() override;
 
+  /// Moves to the start viewpoint of the mechanic that has just been set up at `position`.
+  virtual void BaseLevelController_OnControllerInitialized(Vec3 position,
+                                                           MechanicType mechanicType);
+  /// The first viewpoint listed for `mechanicType`, or a zero one.
+  Location StartLocationFor(MechanicType mechanicType) const;
+
   /// Makes the first move of the game a jump. True until the first level, box cut or mechanic.
   bool isFirstTime = true;
   Location currentNormalLocation;
   AnimationInfo moveCameraToNormalLocationAnimationInfo;
 
  private:
+  // What the game's moments make the camera do.
+  void Level_OnInitialized();
+  void Level_OnLevelStateChanged(LevelState state);
+  void Level_OnLevelCompleted();
+  void BoxOpenModule_OnOpenStarted();
+  void BoxOpenModule_OnBoxOpened();
+  void RandomPartsBox_OnHide();
+  void BaseVarnockLevelMechanics_OnModelCollectedDefaultLocation(Vec3 position);
+  void BaseVarnockLevelMechanics_OnModelCollectedOverridingLocation(Location location,
+                                                                    Vec3 position);
+  void BaseVarnockLevelMechanics_OnChunkConnected();
+  /// The location on the desk, under the lock.
+  void ToLocation(const AnimationInfo& animationInfo, bool isImmediate);
+
   void Lock();
   void Unlock();
   /// What an animated arrival does: the flag, the lock, the queue, then the event.
@@ -95,6 +124,7 @@ class CameraController : public Singleton<CameraController> {
   bool isCameraFromLevelInializeDisabled = false;
 
   // The viewpoints of the game's moments and the timings of the moves to them.
+  std::vector<LocationByMechanic> cameraStartLocationByMechanics;
   Location cameraLocationForLocationChunk;
   AnimationInfo locationChunkAnimationInfo;
   AnimationInfo transformFromBigLevelToLevelAnimationInfo;
