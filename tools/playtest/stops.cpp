@@ -4,11 +4,16 @@
 
 #include "engine/assets/template.h"
 #include "engine/host/device.h"
+#include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "level/camera/camera_controller.h"
+#include "level/instruction/instruction_controller.h"
+#include "level/model/chunk.h"
+#include "level/model/object_part.h"
 #include "level/unboxing/packet.h"
+#include "mechanics/tap/place2_controller.h"
 #include "meta/coins/coin_animation_info.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
@@ -109,6 +114,50 @@ void ShowBuilding(Session& session) {
   session.Run(0.5f);
 }
 
+/// A finger goes down on a screen point and up again, a frame each.
+void TapAt(Session& session, Vec2 point) {
+  InputFeed::Finger(0, TouchPhase::Began, point);
+  session.Step();
+  InputFeed::Finger(0, TouchPhase::Ended, point);
+  session.Step();
+}
+
+/// Where a piece is on screen, in pixels.
+Vec2 OnScreen(const Ref<ObjectPart>& part) {
+  const Vec3 point = CameraController::Camera()->WorldToScreenPoint(part->object->Position());
+  return {point.x, point.y};
+}
+
+/// The instruction table laid out; the player has placed the first piece, so the hologram of the
+/// second glows at its slot.
+void ReachInstructionTable(Session& session) {
+  session.Launch("InstructionDesk");
+  session.Run(1);
+  const Ref<InstructionController> mechanic = Scenes::Find<InstructionController>();
+  const Ref<Chunk> chunk = Scenes::Find<Chunk>();
+  // The piece that lies on the table for the needed one: the first of its group.
+  for (const ObjectPartByCounts& group : mechanic->ObjectPartsByCounts()) {
+    for (const Ref<ObjectPart>& part : *group.objectParts) {
+      bool isNeedChange = false;
+      if (part->object->IsActive() &&
+          chunk->IsSimilarObjects(part, mechanic->NeededPart(), isNeedChange)) {
+        TapAt(session, OnScreen(part));
+        session.Run(1.5f);
+        return;
+      }
+    }
+  }
+}
+
+/// The pile in front of the tractor; the player has tapped the first needed piece out of it.
+void ReachPile(Session& session) {
+  session.Launch("PileDesk");
+  session.Run(2.5f);
+  const Ref<Place2Controller> mechanic = Scenes::Find<Place2Controller>();
+  TapAt(session, OnScreen(mechanic->NeededPart()));
+  session.Run(1.5f);
+}
+
 }  // namespace
 
 const std::vector<Stop>& Stops() {
@@ -179,6 +228,8 @@ const std::vector<Stop>& Stops() {
       {"camera_connect", ShowViewpoint("cameraOffsetLocationForConnectChunk", {1.2f, 0.2f, -0.9f})},
       {"camera_sticker", ShowViewpoint("stickerCameraLocation")},
       {"camera_win", ShowViewpoint("winCameraLocation")},
+      {"instruction", ReachInstructionTable},
+      {"pile", ReachPile},
   };
   return stops;
 }

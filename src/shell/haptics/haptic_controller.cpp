@@ -28,9 +28,9 @@ void HapticController::Describe(Fields& fields) {
 
 void HapticController::OnCreate() {
   ObjectPart::OnPartCollected.Subscribe(this, &HapticController::ObjectPart_OnPartCollected);
-  WindowManager::OnCoinCollected.Subscribe(this, &HapticController::WindowManager_OnCoinCollected);
   BaseController::OnTap.Subscribe(this, &HapticController::BaseController_OnTap);
   BaseController::OnPartRelease.Subscribe(this, &HapticController::BaseController_OnPartRelease);
+  WindowManager::OnCoinCollected.Subscribe(this, &HapticController::WindowManager_OnCoinCollected);
   BaseVarnockLevelMechanics::OnChunkConnected.Subscribe(
       this, &HapticController::BaseVarnockLevelMechanics_OnChunkConnected);
   RandomPartsBox::OnStartOpen.Subscribe(this, &HapticController::RandomPartsBox_OnStartOpen);

@@ -1,0 +1,48 @@
+#include "level/instruction/piece_picker.h"
+
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "level/camera/camera_controller.h"
+#include "level/model/object_part.h"
+#include "services/exit_view.h"
+
+namespace toyshelf {
+
+std::optional<Ray> PiecePicker::PointerRay() {
+  const Ref<Camera> camera = CameraController::Camera();
+  if (!camera) return std::nullopt;
+  return camera->ScreenPointToRay(Input::PointerPosition());
+}
+
+std::optional<Ray> PiecePicker::ViewportRay(Vec2 viewportPoint) {
+  const Ref<Camera> camera = CameraController::Camera();
+  if (!camera) return std::nullopt;
+  return camera->ViewportPointToRay(viewportPoint);
+}
+
+std::optional<Hit> PiecePicker::Raycast(LayerMask layers) {
+  const std::optional<Ray> ray = PointerRay();
+  if (!ray) return std::nullopt;
+  return Physics::Raycast(*ray, kRayLength, layers);
+}
+
+std::optional<Hit> PiecePicker::SphereCast(float radius, LayerMask layers) {
+  const std::optional<Ray> ray = PointerRay();
+  if (!ray) return std::nullopt;
+  return Physics::SphereCast(*ray, radius, kRayLength, layers);
+}
+
+std::optional<Hit> PiecePicker::Pick(float radius, LayerMask layers) {
+  if (std::optional<Hit> hit = SphereCast(radius, layers)) return hit;
+  return Raycast(layers);
+}
+
+Ref<ObjectPart> PiecePicker::PartOf(const std::optional<Hit>& hit) {
+  if (!hit || !hit->collider) return {};
+  const Ref<Rigidbody> body = hit->collider->AttachedRigidbody();
+  return body ? body->object->Get<ObjectPart>() : Ref<ObjectPart>();
+}
+
+bool PiecePicker::IsInputIgnored() { return *ExitView::IsShowing; }
+
+}  // namespace toyshelf

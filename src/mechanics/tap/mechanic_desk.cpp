@@ -1,0 +1,45 @@
+#include "mechanics/tap/mechanic_desk.h"
+
+#include "engine/core/random.h"
+#include "level/level/level.h"
+#include "level/mechanics/base_controller.h"
+#include "level/model/chunk.h"
+#include "level/model/object_part.h"
+#include "level/unboxing/parts_pack.h"
+#include "shell/effects/effect_handler.h"
+
+namespace toyshelf {
+
+REGISTER_COMPONENT(MechanicDesk);
+
+void MechanicDesk::Describe(Fields& fields) {
+  fields("chunkPrefab", chunkPrefab)("mechanicPrefab", mechanicPrefab);
+  fields("chunkLocation", chunkLocation)("isDropPieces", isDropPieces);
+  fields("dropCentre", dropCentre)("dropSize", dropSize);
+}
+
+void MechanicDesk::OnStart() {
+  chunk = Instantiate(chunkPrefab, object);
+  chunk->object->SetLocalPosition(chunkLocation.localPosition);
+  chunk->object->SetLocalEulerAngles(chunkLocation.localEulerAngles);
+  chunk->Generate();
+  if (isDropPieces) Drop();
+  mechanic = Instantiate(mechanicPrefab, object);
+  Level::SetCurrentMechanic(mechanic->GetMechanicType());
+  mechanic->Initialize(chunk, {});
+}
+
+void MechanicDesk::Drop() {
+  Random& random = Random::Shared();
+  float height = 0;
+  for (const Ref<ObjectPart>& part : chunk->GetObjectModel()->AllObjectParts()) {
+    // One above another, so that they do not start inside each other.
+    height += 0.35f;
+    part->object->SetPosition(dropCentre + Vec3(random.Float(-dropSize.x, dropSize.x), height,
+                                                random.Float(-dropSize.z, dropSize.z)));
+    part->object->SetEulerAngles(PartsPack::GetRandomEulerAngle());
+    part->EnableRigidbody(true);
+  }
+}
+
+}  // namespace toyshelf

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/assets/template.h"
+#include "engine/scene/component.h"
+#include "level/model/location.h"
+
+namespace toyshelf {
+
+class BaseController;
+class Chunk;
+
+/// Developer scenes only: puts a chunk on the desk and starts a mechanic on it as the level would,
+/// without a packet. For a pile, the loose pieces first drop at random over the area given.
+class MechanicDesk final : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  Ref<Chunk> GetChunk() const { return chunk; }
+  Ref<BaseController> Mechanic() const { return mechanic; }
+
+ private:
+  void OnStart() override;
+  void Drop();
+
+  Template<Chunk> chunkPrefab;
+  Template<BaseController> mechanicPrefab;
+  /// Of the chunk, in the desk's space.
+  Location chunkLocation;
+  bool isDropPieces = false;
+  /// The middle of the area the pieces drop over, and its half sizes, in world units.
+  Vec3 dropCentre;
+  Vec3 dropSize;
+
+  Ref<Chunk> chunk;
+  Ref<BaseController> mechanic;
+};
+
+}  // namespace toyshelf

@@ -1,0 +1,187 @@
+#include "level/instruction/instruction_controller.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/text.h"
+#include "level/instruction/desk_test.h"
+#include "level/instruction/instruction_grid.h"
+#include "level/instruction/instruction_tutorial_ui.h"
+#include "level/instruction/objects_count_ui_element.h"
+#include "level/mechanics/base_varnock_level_mechanics.h"
+#include "shell/effects/effect_handler.h"
+#include "shell/input/touch_manager.h"
+
+namespace toyshelf {
+namespace {
+
+TEST(InstructionGridTest, RowsAndColumnsGrowInTurnAndFillFromTheFarRow) {
+  const struct {
+    int count;
+    std::pair<int, int> size;
+  } sizes[] = {{0, {0, 0}}, {1, {1, 1}}, {2, {1, 2}}, {4, {2, 2}},
+               {5, {2, 3}}, {7, {3, 3}}, {10, {3, 4}}};
+  for (const auto& [count, size] : sizes) EXPECT_EQ(InstructionGrid::Size(count), size) << count;
+
+  const Vec3 centre(1, 2, 3);
+  EXPECT_THAT(InstructionGrid::Cells(centre, {2, 1}, 0.5f, 1),
+              testing::ElementsAre(Vec3(1, 2.5f, 3)));
+  EXPECT_THAT(InstructionGrid::Cells(centre, {2, 1}, 0, 2),
+              testing::ElementsAre(Vec3(0, 2, 3), Vec3(2, 2, 3)));
+  // Two rows of three, the near one holding the last two.
+  EXPECT_THAT(InstructionGrid::Cells(centre, {2, 1}, 0, 5),
+              testing::ElementsAre(Vec3(-1, 2, 3.5f), Vec3(1, 2, 3.5f), Vec3(3, 2, 3.5f),
+                                   Vec3(-1, 2, 2.5f), Vec3(1, 2, 2.5f)));
+  const std::vector<Vec3> seven = InstructionGrid::Cells(centre, {2, 1}, 0, 7);
+  EXPECT_EQ(seven.front(), Vec3(-1, 2, 4));
+  EXPECT_EQ(seven.back(), Vec3(-1, 2, 2));
+}
+
+/// The house of the game's models, built with the instruction mechanic: 14 pieces in 7 groups.
+class InstructionControllerTest : public DeskTest {
+ protected:
+  void SetUp() override {
+    StartDesk("models/house", "instruction/instruction_mechanic", false);
+    mechanic = Scenes::Find<InstructionController>();
+    mechanic->OnChunkCollected.Subscribe(&listener, [this] { ++collected; });
+    InstructionController::OnTap.Subscribe(&listener, [this] { ++taps; });
+  }
+
+  /// The piece on the table that stands for the needed one.
+  Ref<ObjectPart> OnTable() {
+    for (const ObjectPartByCounts& group : mechanic->ObjectPartsByCounts()) {
+      bool isNeedChange = false;
+      if (!group.objectParts->empty() &&
+          chunk->IsSimilarObjects(group.objectParts->front(), mechanic->NeededPart(),
+                                  isNeedChange)) {
+        return group.objectParts->front();
+      }
+    }
+    return {};
+  }
+  Ref<ObjectPart> WrongOnTable() {
+    for (const ObjectPartByCounts& group : mechanic->ObjectPartsByCounts()) {
+      bool isNeedChange = false;
+      if (!group.objectParts->empty() &&
+          !chunk->IsSimilarObjects(group.objectParts->front(), mechanic->NeededPart(),
+                                   isNeedChange)) {
+        return group.objectParts->front();
+      }
+    }
+    return {};
+  }
+  std::vector<int> Counts() {
+    std::vector<int> counts;
+    for (const Ref<ObjectsCountUiElement>& label :
+         Scenes::Find<InstructionTutorialUi>()->Labels()) {
+      const Ref<Text> text = label->object->Find("Count")->Get<Text>();
+      counts.push_back(label->object->IsActiveSelf() ? std::stoi(text->text.substr(1)) : 0);
+    }
+    return counts;
+  }
+
+  Ref<InstructionController> mechanic;
+  int collected = 0;
+  int taps = 0;
+};
+
+TEST_F(InstructionControllerTest, LaysOutOneSpotPerGroupWithItsCount) {
+  const auto& groups = mechanic->ObjectPartsByCounts();
+  ASSERT_EQ(groups.size(), 7u);
+  EXPECT_THAT(Counts(), testing::UnorderedElementsAre(1, 3, 4, 2, 1, 2, 1));
+  for (const ObjectPartByCounts& group : groups) {
+    // Stacked on one spot, the first showing.
+    for (const Ref<ObjectPart>& part : *group.objectParts) {
+      EXPECT_LT(glm::distance(part->object->Position(), group.position), 1e-4f);
+      EXPECT_EQ(part->object->IsActiveSelf(), part == group.objectParts->front());
+    }
+  }
+  EXPECT_TRUE(mechanic->PatternPart());
+  // Without a packet no hologram shows until a piece is placed.
+  EXPECT_FALSE(mechanic->Hologram());
+}
+
+TEST_F(InstructionControllerTest, WrongTapShakesARightOneFliesInAndTheLabelCountsDown) {
+  const Ref<ObjectPart> needed = mechanic->NeededPart();
+  const Ref<ObjectPart> wrong = WrongOnTable();
+  const Vec3 angles = wrong->object->EulerAngles();
+  TapOn(wrong);
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(mechanic->NeededPart(), needed);
+  Run(0.1f);
+  EXPECT_NE(wrong->object->EulerAngles(), angles);
+  Run(0.5f);
+  EXPECT_THAT(wrong->object->EulerAngles(),
+              testing::Truly([&](Vec3 v) { return glm::distance(v, angles) < 1e-3f; }));
+
+  // A miss raises nothing.
+  Press({5, 5});
+  EXPECT_EQ(taps, 1);
+
+  const std::vector<int> before = Counts();
+  TapOn(OnTable());
+  EXPECT_EQ(taps, 2);
+  EXPECT_EQ(mechanic->NeededPart(), BuildOrder().Parts()[1]);
+  const std::vector<int> after = Counts();
+  int dropped = 0;
+  for (size_t i = 0; i < before.size(); ++i) dropped += before[i] - after[i];
+  EXPECT_EQ(dropped, 1);
+  Run(1);
+  EXPECT_TRUE(mechanic->Hologram());
+  EXPECT_EQ(mechanic->Hologram()->object->Parent(), BuildOrder().object);
+}
+
+TEST_F(InstructionControllerTest, BuildsInOrderAndTheLastPieceLandsAfterTheMechanicIsGone) {
+  const std::vector<Ref<ObjectPart>> order = BuildOrder().Parts();
+  mechanic->OnChunkCollected.Subscribe(&listener, [this] { Destroy(mechanic->object); });
+  for (size_t i = 0; i < order.size(); ++i) {
+    ASSERT_FALSE(mechanic->IsChunkCollected()) << i;
+    // Any piece of the needed one's pack is right, and takes the needed slot.
+    const Ref<ObjectPart> tapped = OnTable();
+    TapOn(tapped);
+    EXPECT_EQ(BuildOrder().Parts()[i], tapped);
+    Run(0.6f);
+    if (i + 1 < order.size()) {
+      EXPECT_TRUE(mechanic->Hologram()) << i;
+    }
+  }
+  EXPECT_EQ(collected, 1);
+  EXPECT_FALSE(mechanic);
+  Run(1);
+  // Every piece sits in its slot and no hologram is left.
+  const std::vector<Ref<ObjectPart>> placed =
+      BuildOrder().object->GetAllInChildren<ObjectPart>(Inactive::Include);
+  EXPECT_EQ(placed.size(), order.size());
+  EXPECT_THAT(Counts(), testing::Each(0));
+}
+
+TEST_F(InstructionControllerTest, AutoCollectBuildsUnderTheLockAndGivesItBack) {
+  mechanic->StartAutoCollect(0.05f);
+  EXPECT_THAT(TouchManager::Owners(), testing::Contains(AnyRef(mechanic.Get())));
+  Run(0.3f);
+  // A player's tap in between is taken too; the rest follow by themselves.
+  TapOn(OnTable());
+  Run(1.5f);
+  EXPECT_TRUE(mechanic->IsChunkCollected());
+  EXPECT_EQ(collected, 1);
+  EXPECT_FALSE(mechanic->IsAutoCollect());
+  EXPECT_THAT(TouchManager::Owners(), testing::IsEmpty());
+
+  // Once built there is nothing to collect, and no lock is taken.
+  mechanic->StartAutoCollect(0.05f);
+  Run(0.5f);
+  EXPECT_EQ(collected, 1);
+  EXPECT_THAT(TouchManager::Owners(), testing::IsEmpty());
+}
+
+TEST_F(InstructionControllerTest, LabelsGoWhenTheModelLeavesTheTable) {
+  TapOn(OnTable());
+  Run(0.5f);
+  BaseVarnockLevelMechanics::OnModelCollected();
+  Run(0.5f);
+  for (const Ref<ObjectsCountUiElement>& label : Scenes::Find<InstructionTutorialUi>()->Labels()) {
+    EXPECT_LT(label->object->LocalScale().x, 1e-3f);
+  }
+}
+
+}  // namespace
+}  // namespace toyshelf

@@ -1,0 +1,126 @@
+#include "mechanics/tap/place2_controller.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/physics/rigidbody.h"
+#include "level/instruction/desk_test.h"
+#include "level/instruction/tutorial_ui_controller.h"
+#include "level/instruction/ui_tutorial.h"
+#include "level/level/level.h"
+#include "level/mechanics/base_varnock_level_mechanics.h"
+#include "level/unboxing/parts_pack.h"
+#include "shell/effects/effect_handler.h"
+#include "shell/input/touch_manager.h"
+
+namespace toyshelf {
+namespace {
+
+/// The tractor of the game's models in a pile before it, built with the tap mechanic.
+class Place2ControllerTest : public DeskTest {
+ protected:
+  void SetUp() override {
+    StartDesk("models/farm/tractor", "mechanics/tap_mechanic", true);
+    mechanic = Scenes::Find<Place2Controller>();
+    mechanic->OnChunkCollected.Subscribe(&listener, [this] { ++collected; });
+    Place2Controller::OnTap.Subscribe(&listener, [this] { ++taps; });
+    Run(2);
+  }
+
+  Ref<ObjectPart> Wrong() {
+    for (const Ref<ObjectPart>& part : mechanic->RemainingParts()) {
+      bool isNeedChange = false;
+      if (!chunk->IsSimilarObjects(part, mechanic->NeededPart(), isNeedChange)) return part;
+    }
+    return {};
+  }
+
+  Ref<Place2Controller> mechanic;
+  int collected = 0;
+  int taps = 0;
+};
+
+TEST_F(Place2ControllerTest, TheRightPieceFliesInAWrongOneIsLiftedUntilLetGo) {
+  const Ref<ObjectPart> wrong = Wrong();
+  const Vec3 point = CameraController::Camera()->WorldToScreenPoint(wrong->object->Position());
+  InputFeed::Finger(0, TouchPhase::Began, {point.x, point.y});
+  Step();
+  EXPECT_EQ(mechanic->CurrentDraggedPart(), wrong);
+  EXPECT_EQ(taps, 0);
+  // Held, it follows the finger and stays in the play area.
+  InputFeed::Finger(0, TouchPhase::Moved, {point.x - 400, point.y});
+  Run(0.5f);
+  EXPECT_TRUE(wrong->rigidbody->isKinematic);
+  EXPECT_TRUE(mechanic->XBorder().IsContain(wrong->object->Position().x));
+  InputFeed::Finger(0, TouchPhase::Ended, {point.x - 400, point.y});
+  Step();
+  EXPECT_FALSE(mechanic->CurrentDraggedPart());
+  EXPECT_FALSE(wrong->rigidbody->isKinematic);
+  Run(1);
+
+  const Ref<ObjectPart> needed = mechanic->NeededPart();
+  TapOn(needed);
+  EXPECT_EQ(taps, 1);
+  EXPECT_THAT(mechanic->RemainingParts(), testing::Not(testing::Contains(needed)));
+  EXPECT_EQ(mechanic->NeededPart(), BuildOrder().Parts()[1]);
+  Run(1);
+  EXPECT_EQ(needed->object->Parent(), BuildOrder().object);
+  EXPECT_TRUE(mechanic->Hologram());
+  EXPECT_FALSE(mechanic->TryChangeNextPart(Wrong()));
+}
+
+TEST_F(Place2ControllerTest, NeededPieceThatStrayedIsPutBackAfterFiveSeconds) {
+  const Ref<ObjectPart> needed = mechanic->NeededPart();
+  needed->DisableRigidbody(false);
+  needed->object->SetPosition({6, 0.2f, 6});
+  Run(Place2Controller::TIME_FOR_CHECK_PARTS_POSITION - 2 + 0.1f);
+  EXPECT_TRUE(mechanic->XBorder().IsContain(needed->object->Position().x));
+  EXPECT_TRUE(mechanic->ZBorder().IsContain(needed->object->Position().z));
+}
+
+TEST_F(Place2ControllerTest, AutoCollectEndsWithTheModelAndTheCheckThenDoesNothing) {
+  mechanic->StartAutoCollect(0.05f);
+  EXPECT_THAT(TouchManager::Owners(), testing::Contains(AnyRef(mechanic.Get())));
+  Run(1.5f);
+  EXPECT_TRUE(mechanic->IsChunkCollected());
+  EXPECT_EQ(collected, 1);
+  EXPECT_FALSE(mechanic->NeededPart());
+  EXPECT_THAT(TouchManager::Owners(), testing::IsEmpty());
+  // The five-second check comes after the last piece and finds nothing to do.
+  Run(Place2Controller::TIME_FOR_CHECK_PARTS_POSITION);
+  mechanic->StartAutoCollect(0.05f);
+  EXPECT_THAT(TouchManager::Owners(), testing::IsEmpty());
+  // Every piece in its slot, none lost and no hologram left.
+  EXPECT_EQ(BuildOrder().object->GetAllInChildren<ObjectPart>(Inactive::Include).size(),
+            BuildOrder().Parts().size());
+}
+
+TEST_F(Place2ControllerTest, AHintShowsForEachStepAndGoesAtTheNext) {
+  const Ref<TutorialUiController> hints = Scenes::Find<TutorialUiController>();
+  // The packet-less start opened the pile at once: the tap hint is up.
+  const Ref<UiTutorial> tapHint = hints->CurrentTutorial();
+  ASSERT_TRUE(tapHint);
+  TapOn(mechanic->NeededPart());
+  EXPECT_FALSE(hints->CurrentTutorial());
+  Run(0.5f);
+  EXPECT_FALSE(tapHint);
+
+  BaseController::OnPartsPackOnPlace();
+  const Ref<UiTutorial> packetHint = hints->CurrentTutorial();
+  EXPECT_TRUE(packetHint);
+  PartsPack::OnStartOpen();
+  EXPECT_FALSE(hints->CurrentTutorial());
+  BaseVarnockLevelMechanics::OnChunkStartConnected();
+  EXPECT_TRUE(hints->CurrentTutorial());
+  BaseVarnockLevelMechanics::OnChunkConnected();
+  EXPECT_FALSE(hints->CurrentTutorial());
+
+  Level::SetCurrentMechanic(MechanicType::Sorting);
+  BaseController::OnPacketOpened();
+  EXPECT_FALSE(hints->CurrentTutorial());
+  Level::SetCurrentMechanic(MechanicType::Instruction);
+  BaseController::OnPacketOpened();
+  EXPECT_TRUE(hints->CurrentTutorial());
+}
+
+}  // namespace
+}  // namespace toyshelf
