@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "collection/shelves/shelf.h"
+#include "collection/shelves/shelf_manager.h"
 #include "engine/assets/template.h"
 #include "engine/host/device.h"
 #include "engine/input/input_feed.h"
@@ -9,7 +11,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "level/camera/camera_controller.h"
+#include "level/generation/generator.h"
 #include "level/instruction/instruction_controller.h"
+#include "level/location/location_chunk.h"
 #include "level/model/chunk.h"
 #include "level/model/object_part.h"
 #include "level/unboxing/packet.h"
@@ -18,6 +22,8 @@
 #include "playtest/player.h"
 #include "playtest/session.h"
 #include "services/zavu_ads_manager.h"
+#include "shell/level_loop/level_manager.h"
+#include "shell/progress/progress_manager.h"
 #include "ui/windows/window_manager.h"
 
 namespace toyshelf::playtest {
@@ -158,6 +164,62 @@ void ReachPile(Session& session) {
   session.Run(1.5f);
 }
 
+/// The shelves' developer scene, its level list composed as the level loop leaves it after
+/// `completed` levels.
+Ref<ShelfManager> OpenShelves(Session& session, int completed) {
+  session.Launch("Shelves");
+  const std::shared_ptr<Generator> generator = Scenes::Find<LevelManager>()->GetGenerator();
+  generator->FillPregeneratedChunks();
+  const int listed = static_cast<int>(generator->PregeneratedPaths().size());
+  generator->GenerateRandomLevelsForPregenerated(listed, completed + 31 - listed);
+  return ShelfManager::Instance();
+}
+
+/// The location of level index `level`, finished on the desk as a level leaves it.
+Ref<LocationChunk> FinishedLocation(int level) {
+  const std::vector<std::vector<std::string>> paths =
+      Scenes::Find<LevelManager>()->GetGenerator()->PregeneratedPaths();
+  return Instantiate(Template<LocationChunk>::Load(paths.at(static_cast<size_t>(level)).front()));
+}
+
+void LookFrom(const Location& location) {
+  const Ref<SceneObject> camera = Camera::Main()->object;
+  camera->SetPosition(location.localPosition);
+  camera->SetEulerAngles(location.localEulerAngles);
+}
+
+/// The current shelf of the second template with three locations on it, as the location of the
+/// level just won flies onto the fourth place beside the waiting boxes.
+void ShowShelf(Session& session) {
+  const Ref<ShelfManager> shelves = OpenShelves(session, 9);
+  shelves->CreateCurrentShelf(8);
+  ProgressManager::SetLastCompletedLevel(9);
+  LookFrom(shelves->CameraLocationForCurrentShelf());
+  session.Step();
+  shelves->SetLocationChunkToPlace(FinishedLocation(8));
+  session.Run(2);
+}
+
+/// A full shelf gone into the room beside the earlier ones, seen along the row of shelves.
+void ShowShelfRoom(Session& session) {
+  const Ref<ShelfManager> shelves = OpenShelves(session, 28);
+  shelves->CreateCurrentShelf(27);
+  ProgressManager::SetLastCompletedLevel(28);
+  session.Step();
+  shelves->SetLocationChunkToPlace(FinishedLocation(27));
+  session.Run(1.5f);
+  shelves->CreatePreviousShelves(27, false);
+  shelves->SetCurrentShelfToShelfRoom();
+  shelves->DisableBoxesInCurrentShelf();
+  // As the collection shows them, the earlier shelves hold their locations.
+  for (const Ref<Shelf>& shelf : shelves->AllPreviousShelves()) shelf->CreateLevels();
+  Location view = shelves->CameraLocationForCurrentShelfInRoom();
+  view.localPosition += Vec3(4, 1.5, -10);
+  view.localEulerAngles += Vec3(0, 12, 0);
+  LookFrom(view);
+  session.Run(2.5f);
+}
+
 }  // namespace
 
 const std::vector<Stop>& Stops() {
@@ -230,6 +292,8 @@ const std::vector<Stop>& Stops() {
       {"camera_win", ShowViewpoint("winCameraLocation")},
       {"instruction", ReachInstructionTable},
       {"pile", ReachPile},
+      {"shelf", ShowShelf},
+      {"shelf_room", ShowShelfRoom},
   };
   return stops;
 }
