@@ -18,6 +18,10 @@
 #include "level/model/object_part.h"
 #include "level/unboxing/packet.h"
 #include "mechanics/tap/place2_controller.h"
+#include "meta/chests/chest.h"
+#include "meta/chests/chest_controller.h"
+#include "meta/chests/chest_window.h"
+#include "meta/chests/key.h"
 #include "meta/coins/coin_animation_info.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
@@ -220,6 +224,46 @@ void ShowShelfRoom(Session& session) {
   session.Run(2.5f);
 }
 
+/// The chest room's developer scene with two keys held and the chests dropped onto the table.
+Ref<ChestController> ReachChestRoom(Session& session) {
+  session.Launch("ChestRoom");
+  session.Run(1);
+  const Ref<ChestController> chests = Scenes::Find<ChestController>();
+  ChestController::SetKeysCount(2);
+  chests->TryShowChestRoom();
+  session.Run(2.5f);
+  return chests;
+}
+
+/// Taps the first closed chest of the room where it stands on screen.
+void OpenChest(Session& session, const Ref<ChestController>& chests) {
+  for (const Ref<Chest>& chest : chests->CurrentChests()) {
+    if (chest->IsOpen()) continue;
+    const Vec3 at = CameraController::Camera()->WorldToScreenPoint(chest->object->Position() +
+                                                                   Vec3(0, 0.7f, 0));
+    TapAt(session, {at.x, at.y});
+    return;
+  }
+  throw std::runtime_error("every chest is open");
+}
+
+/// Opens chests, with more keys when they run out, until the main prize is out, then closes.
+void ReachWonPacket(Session& session) {
+  const Ref<ChestController> chests = ReachChestRoom(session);
+  for (int opened = 0; opened < 6; ++opened) {
+    if (ChestController::KeysCount() == 0) {
+      Scenes::Find<ChestWindow>()->AddKeys();
+      session.Run(0.5f);
+    }
+    OpenChest(session, chests);
+    session.Run(0.3f);
+    if (chests->CurrentChestPrizeInfos()[static_cast<size_t>(opened)].isMainPrize) break;
+  }
+  session.Run(2.5f);
+  Scenes::Find<ChestWindow>()->TryClose();
+  session.Run(1);
+}
+
 }  // namespace
 
 const std::vector<Stop>& Stops() {
@@ -294,6 +338,22 @@ const std::vector<Stop>& Stops() {
       {"pile", ReachPile},
       {"shelf", ShowShelf},
       {"shelf_room", ShowShelfRoom},
+      {"key",
+       [](Session& session) {
+         session.Launch("ChestRoom");
+         session.Run(1);
+         // As a mechanic hands it a tap.
+         Scenes::Find<Key>()->Select();
+         session.Run(0.45f);
+       }},
+      {"chest_room", [](Session& session) { ReachChestRoom(session); }},
+      {"chest_prize",
+       [](Session& session) {
+         const Ref<ChestController> chests = ReachChestRoom(session);
+         OpenChest(session, chests);
+         session.Run(0.9f);
+       }},
+      {"won_packet", ReachWonPacket},
   };
   return stops;
 }
