@@ -7,6 +7,8 @@
 #include "level/mechanics/base_varnock_level_mechanics.h"
 #include "level/unboxing/box_open_module.h"
 #include "level/unboxing/random_parts_box.h"
+#include "meta/chests/chest_controller.h"
+#include "meta/chests/chest_window.h"
 #include "shell/input/touch_manager.h"
 #include "ui/components/screen_scalers.h"
 
@@ -94,6 +96,8 @@ void CameraController::OnCreate() {
       this, &CameraController::BaseVarnockLevelMechanics_OnModelCollectedOverridingLocation);
   BaseVarnockLevelMechanics::OnChunkConnected.Subscribe(
       this, &CameraController::BaseVarnockLevelMechanics_OnChunkConnected);
+  ChestController::OnGoToChest.Subscribe(this, &CameraController::ChestController_OnGoToChest);
+  ChestWindow::OnClosed.Subscribe(this, &CameraController::ChestWindow_OnClosed);
 }
 
 void CameraController::OnDestroy() {
@@ -273,6 +277,16 @@ void CameraController::BaseVarnockLevelMechanics_OnModelCollectedOverridingLocat
 
 void CameraController::BaseVarnockLevelMechanics_OnChunkConnected() {
   ToLocation(locationChunkAnimationInfo, false);
+}
+
+void CameraController::ChestController_OnGoToChest() {
+  SetNewCameraLocation(cameraLocationForChests, moveCameraToChestLocationAnimationInfo, false,
+                       true);
+}
+
+void CameraController::ChestWindow_OnClosed(bool isNeedBuild, PacketType packetType) {
+  (void)packetType;
+  if (!isNeedBuild) ToLocation(locationChunkAnimationInfo, false);
 }
 
 void CameraController::Lock() { TouchManager::DisableInput(this); }

@@ -5,6 +5,7 @@
 #include "engine/core/app_local.h"
 #include "engine/core/event.h"
 #include "level/level/level_state.h"
+#include "level/level/packet_type.h"
 #include "level/model/location.h"
 #include "shell/helpers/animation_info.h"
 #include "shell/helpers/singleton.h"
@@ -107,6 +108,8 @@ class CameraController : public Singleton<CameraController> {
   void BaseVarnockLevelMechanics_OnModelCollectedOverridingLocation(Location location,
                                                                     Vec3 position);
   void BaseVarnockLevelMechanics_OnChunkConnected();
+  void ChestController_OnGoToChest();
+  void ChestWindow_OnClosed(bool isNeedBuild, PacketType packetType);
   /// The location on the desk, under the lock.
   void ToLocation(const AnimationInfo& animationInfo, bool isImmediate);
 

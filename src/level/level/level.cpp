@@ -21,6 +21,9 @@
 #include "level/unboxing/box_open_module.h"
 #include "level/unboxing/packet.h"
 #include "level/unboxing/random_parts_box.h"
+#include "meta/chests/chest_controller.h"
+#include "meta/chests/chest_window.h"
+#include "meta/chests/key.h"
 #include "services/ab_test_controller.h"
 #include "services/exit_view.h"
 #include "services/zavu_ads_manager.h"
@@ -80,12 +83,13 @@ void Level::Describe(Fields& fields) {
   fields("miniLevelByChunkGenerator", miniLevelByChunkGenerator);
   fields("levelInfoByType", levelInfoByType)("boxOpenModule", boxOpenModule);
   fields("distanceZToMoveLocationInSortLevel", distanceZToMoveLocationInSortLevel);
-  fields("rotateController", rotateController);
+  fields("rotateController", rotateController)("chestController", chestController);
 }
 
 void Level::OnCreate() {
   CameraController::OnCameraPlaced.Subscribe(this, &Level::CameraController_OnCameraPlaced);
   BoxOpenModule::OnBoxOpened.Subscribe(this, &Level::BoxOpenModule_OnBoxOpened);
+  ChestWindow::OnClosed.Subscribe(this, &Level::ChestWindow_OnClosed);
   ZavuAdsManager::ShowBanner();
   // The switch's text is empty in this game, which leaves the per-part alternation off.
   mixedMechanicsInLevelInfo = MixedMechanicsInLevelInfo::FromText("");
@@ -310,10 +314,11 @@ void Level::CreateNewChunk(const ChunkByObject& part) {
     LogWarning("the level has no mechanic of type {}", EnumName(*currentMechanic));
     return;
   }
+  if (chestController) chestController->SetUp(locationChunk, completedChunksCount);
   currentController = Instantiate(*prefab, object);
   const Ref<PartsPack> pack = partsPacks.empty() ? Ref<PartsPack>() : partsPacks.front();
   currentController->Initialize(currentChunk, pack);
-  currentController->SetKey({});
+  currentController->SetKey(chestController ? chestController->KeyPrefab() : Template<Key>());
   if (pack) {
     pack->DisableShineEffect();
     pack->StopPreviewAnimation();
@@ -337,6 +342,10 @@ void Level::CompleteChuck() {
     currentController->OnChunkCollected.Unsubscribe(this);
     Destroy(currentController->object);
     currentController = nullptr;
+  }
+  // A key left among the pieces goes with the chunk, but is no piece of the finished model.
+  if (currentChunk && currentChunk->GetObjectModel()) {
+    ChestController::RemoveKeysFromModel(*currentChunk->GetObjectModel());
   }
   const float addedProgress = locationChunk->MiniChunkCompleted(currentChunkPrefab);
 
@@ -414,6 +423,7 @@ void Level::AfterConnect() {
 
 void Level::BuildReady() {
   OnNeedShowBuildButton();
+  if (chestController && !notCompletedChunksByObjects.empty()) chestController->TryShowChestRoom();
   SetCurrentLevelState(LevelState::ChoosePacket);
 }
 
@@ -605,8 +615,14 @@ void Level::CreateBigLevels(int bigLevelIndex) {
 }
 
 void Level::ChestWindow_OnClosed(bool isNeedBigLevels, PacketType type) {
-  (void)type;
-  if (!isNeedBigLevels) OnNeedShowBuildButton();
+  if (!isNeedBigLevels) {
+    OnNeedShowBuildButton();
+  } else if (type == PacketType::Minifigure && chestController) {
+    OnNeedCreateMinifigure(chestController->MinifigureSeriesNumber(),
+                           chestController->MinifigureKey());
+  } else if (type == PacketType::BigLevel && chestController) {
+    CreateBigLevels(chestController->BigLevelIndex());
+  }
 }
 
 void Level::GameWindow_OnHomePressed() {

@@ -21,6 +21,7 @@ namespace toyshelf {
 
 class BaseController;
 class BaseVarnockLevelMechanics;
+class ChestController;
 class Chunk;
 class LevelByChunkGenerator;
 class LevelInfoByType;
@@ -93,6 +94,7 @@ class Level final : public BaseLevel {
   void GameWindow_OnHomePressed();
 
   Ref<LocationChunk> GetLocationChunk() const { return locationChunk; }
+  Ref<ChestController> GetChestController() const { return chestController; }
   Ref<Chunk> CurrentChunk() const { return currentChunk; }
   const Template<Chunk>& CurrentChunkPrefab() const { return currentChunkPrefab; }
   Ref<BaseController> CurrentController() const { return currentController; }
@@ -195,6 +197,7 @@ class Level final : public BaseLevel {
   Ref<BoxOpenModule> boxOpenModule;
   float distanceZToMoveLocationInSortLevel = 0;
   Ref<RotateController> rotateController;
+  Ref<ChestController> chestController;
 
   Ref<LocationChunk> locationChunk;
   std::vector<ChunkByObject> notCompletedChunksByObjects;

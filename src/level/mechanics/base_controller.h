@@ -53,6 +53,9 @@ class BaseController : public Component {
   void PackOpened() { OnPacketOpened(); }
   void PartTap() { OnTap(); }
   void PartRelease() { OnPartRelease(); }
+  /// The chest-room key to lay among this part's pieces, made under `parent`; none unless the
+  /// level gave this mechanic the key's template and the part offers the key.
+  Ref<Key> CreateKey(Ref<SceneObject> parent) const;
 
   MechanicType mechanicType = MechanicType::None;
   /// Mechanics clear and set it again while their container opens, and ignore input without it.
