@@ -33,9 +33,10 @@ TEST_F(RoomViewTest, DrawsTheRoomInAFewMergedMeshes) {
   for (const Ref<MeshRenderer>& renderer : room->GetAllInChildren<MeshRenderer>()) {
     if (renderer->IsRunning()) ++drawn;
   }
-  // One for each kind of shadow that the pieces cast or take.
+  // The table and the walls each merge into one for each kind of shadow that their pieces cast
+  // or take.
   EXPECT_GT(drawn, 0);
-  EXPECT_LE(drawn, 3);
+  EXPECT_LE(drawn, 6);
 }
 
 }  // namespace

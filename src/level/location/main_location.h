@@ -1,0 +1,44 @@
+#pragma once
+
+#include "level/level/packet_type.h"
+#include "shell/helpers/singleton.h"
+
+namespace toyshelf {
+
+class Collider;
+
+/// The scene's table, the desk that the box lands on and the parts lie on: it goes back to its
+/// place when a level starts and hides while the chest room is shown, coming back when it closes.
+/// It also holds the room's in-game ad surfaces, which stay off unless their switch is on and a
+/// level has been won.
+class MainLocation final : public Singleton<MainLocation> {
+ public:
+  static constexpr float DELAY_FOR_RECREATE_AD_BOARD = 3.0f;
+
+  void Describe(Fields& fields) override;
+
+  Ref<SceneObject> AdBoardLaptop() const { return adBoardLaptop; }
+  Ref<SceneObject> AdBoardFrame() const { return adBoardFrame; }
+  static bool IsAdBoardAvailable();
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  void Level_OnInitialized(bool isContinue);
+  void LevelManager_OnLevelStarted();
+  void ChestController_OnGoToChest();
+  void ChestWindow_OnClosed(bool isNeedBuild, PacketType packetType);
+  /// Puts the ad surface where the level's location asks for it.
+  void PlaceAdBoard();
+
+  Ref<Collider> backwardPlaceCollider;
+  Ref<SceneObject> deskTransform;
+  Ref<SceneObject> adBoardLaptop;
+  Ref<SceneObject> adBoardFrame;
+
+  Vec3 startDeskPosition;
+  bool isFirstLevelInSession = true;
+};
+
+}  // namespace toyshelf
