@@ -21,6 +21,7 @@
 #include "level/unboxing/box_open_module.h"
 #include "level/unboxing/packet.h"
 #include "level/unboxing/random_parts_box.h"
+#include "meta/biglevels/big_level_controller.h"
 #include "meta/chests/chest_controller.h"
 #include "meta/chests/chest_window.h"
 #include "meta/chests/key.h"
@@ -626,6 +627,8 @@ void Level::ChestWindow_OnClosed(bool isNeedBigLevels, PacketType type) {
 }
 
 void Level::GameWindow_OnHomePressed() {
+  // The big-level mode answers the home button itself.
+  if (BigLevelController::IsBigLevelInitialized()) return;
   // At once, so that a piece already on its way cannot finish a part of the location going now.
   if (currentController) {
     currentController->OnChunkCollected.Unsubscribe(this);
