@@ -1,6 +1,7 @@
 #include "author/check.h"
 
 #include <cctype>
+#include <set>
 
 #include "author/pieces.h"
 #include "author/verbs.h"
@@ -8,7 +9,9 @@
 #include "engine/assets/template.h"
 #include "engine/core/fault.h"
 #include "engine/render/mesh.h"
+#include "level/generation/generator.h"
 #include "level/location/location_chunk.h"
+#include "meta/biglevels/records/big_levels_list.h"
 
 namespace toyshelf::author {
 namespace {
@@ -31,6 +34,25 @@ bool Carries(const SceneObject& root, std::string_view typeName) {
   return false;
 }
 
+constexpr std::string_view kEditorFolder = "Assets/Resources/";
+
+// A big level is a location that the list of big levels names.
+bool IsBigLevel(const std::string& path) {
+  static const std::set<std::string> paths = [] {
+    std::set<std::string> named;
+    if (const auto list = BigLevelsList::Instance()) {
+      for (const BigLevelSettings& settings : list->BigLevelsSettings()) {
+        std::string path = settings.bigLevelPath;
+        // The list names its templates as the editor does, under "Assets/Resources/".
+        if (path.starts_with(kEditorFolder)) path.erase(0, kEditorFolder.size());
+        named.insert(Generator::RemovePrePathFromPath(path));
+      }
+    }
+    return named;
+  }();
+  return paths.contains(path);
+}
+
 void CheckTemplate(const std::string& path, const std::string& file, const Data* document,
                    Findings& findings, Census& census) {
   try {
@@ -39,8 +61,7 @@ void CheckTemplate(const std::string& path, const std::string& file, const Data*
     SceneObject& root = loaded->Root();
     CheckTexts(root, file, document, findings);
     CheckModels(root, file, document, findings);
-    census.locations += root.Get<LocationChunk>() ? 1 : 0;
-    census.bigLevels += Carries(root, "BigLevel") ? 1 : 0;
+    if (root.Get<LocationChunk>()) ++(IsBigLevel(path) ? census.bigLevels : census.locations);
     census.figures += Carries(root, "Minifigure") ? 1 : 0;
   } catch (const AssetError& error) {
     findings.Add(error.what());
