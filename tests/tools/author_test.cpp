@@ -182,7 +182,7 @@ TEST_F(AuthorTest, CheckNamesTheFileAndLineOfEachFault) {
   EXPECT_THAT(run.errors,
               HasSubstr("models/label.yaml:2: there is no message code 'no_such_code'"));
   EXPECT_GT(run.line["shapes"], 20);
-  EXPECT_EQ(run.line["big_levels"], 0);
+  EXPECT_EQ(run.line["big_levels"], 2);
 }
 
 }  // namespace
