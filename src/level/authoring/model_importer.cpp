@@ -1,5 +1,7 @@
 #include "level/authoring/model_importer.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "bricks/model_file.h"
@@ -44,9 +46,12 @@ Data Numbers(std::initializer_list<float> numbers, const Data& where) {
   return list;
 }
 
-/// The catalogue's shape under the name the line gives, at its full size.
+/// The catalogue's shape under the name the line gives, at its full size; with `cover`, without
+/// the studs and the underside that its neighbours in the finished model hide.
 std::shared_ptr<Mesh> PieceMesh(const ModelPiece& piece, int height,
-                                const std::shared_ptr<std::string>& file) {
+                                const std::shared_ptr<std::string>& file,
+                                const std::vector<glm::ivec2>& studs = {},
+                                bool isUndersideHidden = false) {
   if (!Mesh::HasShape(piece.shape)) {
     Scalar("", piece, file, "shape").Fail("there is no piece shape '" + piece.shape + "'");
   }
@@ -55,7 +60,36 @@ std::shared_ptr<Mesh> PieceMesh(const ModelPiece& piece, int height,
   data.Add("shape", Scalar(piece.shape, piece, file, "shape"));
   data.Add("size", Numbers({float(piece.width), float(piece.depth), float(height)},
                            Scalar("", piece, file, "size")));
+  if (!studs.empty()) {
+    const Data where = Scalar("", piece, file, "coveredStuds");
+    Data list = where;
+    list.kind = Data::Kind::List;
+    for (const glm::ivec2& stud : studs) {
+      list.items.push_back(Numbers({float(stud.x), float(stud.y)}, where));
+    }
+    data.Add("coveredStuds", std::move(list));
+  }
+  if (isUndersideHidden) data.Add("hollow", Scalar("false", piece, file, "hollow"));
   return Mesh::FromData(data);
+}
+
+/// The studs of a piece's own top, as [column, row] from its corner at -x, -z before its turn,
+/// that stand on the grid cells `cells`.
+std::vector<glm::ivec2> OwnStuds(const ModelPiece& piece, const GridBox& box,
+                                 const std::vector<glm::ivec2>& cells) {
+  std::vector<glm::ivec2> studs;
+  const Quat turn = FromEuler({0, float(piece.turn), 0});
+  const Vec3 middle = Vec3(float(box.min.x + box.max.x), 0, float(box.min.z + box.max.z)) / 2.0f;
+  for (int column = 0; column < piece.width; ++column) {
+    for (int row = 0; row < piece.depth; ++row) {
+      const Vec3 own(float(column) - float(piece.width) / 2 + 0.5f, 0,
+                     float(row) - float(piece.depth) / 2 + 0.5f);
+      const Vec3 at = middle + turn * own;
+      const glm::ivec2 cell(int(std::floor(at.x)), int(std::floor(at.z)));
+      if (std::ranges::find(cells, cell) != cells.end()) studs.push_back({column, row});
+    }
+  }
+  return studs;
 }
 
 std::shared_ptr<Material> PlasticOf(const ModelPiece& piece, const PieceSettings& settings,
@@ -79,6 +113,8 @@ std::string PieceName(size_t index, const ModelPiece& piece, SideType side) {
 
 struct PieceLook {
   std::shared_ptr<Mesh> mesh;
+  /// Without what the finished model hides; the same as `mesh` when it hides nothing.
+  std::shared_ptr<Mesh> finishedMesh;
   std::shared_ptr<Material> material;
 };
 
@@ -102,10 +138,18 @@ void ImportModel(const std::string& path, SceneObject& root) {
   }
   Fields::Of(*chunk).Read(model.header);
   std::vector<PieceLook> looks;
+  const std::vector<PieceCover> covers = layout.Covers(model, *settings);
   for (size_t i = 0; i < model.pieces.size(); ++i) {
     const ModelPiece& piece = model.pieces[i];
-    looks.push_back(
-        {PieceMesh(piece, layout.Heights()[i], file), PlasticOf(piece, *settings, file)});
+    const int height = layout.Heights()[i];
+    const std::vector<glm::ivec2> studs =
+        OwnStuds(piece, layout.Boxes()[i], covers[i].coveredCells);
+    const std::shared_ptr<Mesh> mesh = PieceMesh(piece, height, file);
+    looks.push_back({mesh,
+                     studs.empty() && !covers[i].isUndersideHidden
+                         ? mesh
+                         : PieceMesh(piece, height, file, studs, covers[i].isUndersideHidden),
+                     PlasticOf(piece, *settings, file)});
   }
 
   // The model root stands at the middle of the model, so that it turns about it, and the chunk's
@@ -152,6 +196,8 @@ void ImportModel(const std::string& path, SceneObject& root) {
       part.meshRenderer = renderer;
       part.collider = collider;
       part.rigidbody = rigidbody;
+      part.fullMesh = looks[i].mesh;
+      part.finishedMesh = looks[i].finishedMesh;
     });
   }
   for (const Ref<ObjectPart>& part : modelRoot->GetAllInChildren<ObjectPart>()) {

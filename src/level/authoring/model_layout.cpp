@@ -88,6 +88,47 @@ glm::vec3 ModelLayout::Size(const GridBox& box) const {
   return glm::vec3(box.max - box.min) * glm::vec3(studSize, plateHeight, studSize);
 }
 
+std::vector<PieceCover> ModelLayout::Covers(const ModelFile& model,
+                                            const PieceSettings& settings) const {
+  const auto info = [&](size_t i) -> const PieceShapeInfo* {
+    const auto found = settings.shapes.find(model.pieces[i].shape);
+    return found == settings.shapes.end() ? nullptr : &found->second;
+  };
+  const int floor = Extent().min.y;
+  std::vector<PieceCover> covers(boxes.size());
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const GridBox& box = boxes[i];
+    bool isUnderFull = box.min.y == floor;
+    int cellsUnder = 0;
+    for (int x = box.min.x; x < box.max.x; ++x) {
+      for (int z = box.min.z; z < box.max.z; ++z) {
+        bool isAbove = false;
+        bool isBelow = false;
+        for (size_t j = 0; j < boxes.size(); ++j) {
+          const GridBox& other = boxes[j];
+          const bool isOver =
+              other.min.x <= x && x < other.max.x && other.min.z <= z && z < other.max.z;
+          if (!isOver || !info(j)) continue;
+          isAbove |= other.min.y == box.max.y && info(j)->isBottomFull;
+          isBelow |= other.max.y == box.min.y && info(j)->isTopFull;
+        }
+        if (isAbove) covers[i].coveredCells.push_back({x, z});
+        cellsUnder += isBelow ? 1 : 0;
+      }
+    }
+    isUnderFull |= cellsUnder == (box.max.x - box.min.x) * (box.max.z - box.min.z);
+    covers[i].isUndersideHidden = isUnderFull;
+    const PieceShapeInfo* own = info(i);
+    const size_t cells = size_t((box.max.x - box.min.x) * (box.max.z - box.min.z));
+    if (!own) {
+      covers[i] = {};
+    } else if (own->isStudInMiddle && covers[i].coveredCells.size() != cells) {
+      covers[i].coveredCells.clear();
+    }
+  }
+  return covers;
+}
+
 GridBox ModelLayout::Extent() const {
   GridBox extent = boxes.front();
   for (const GridBox& box : boxes) {

@@ -23,6 +23,14 @@ struct GridBox {
   SideType TouchSide(const GridBox& other) const;
 };
 
+/// What the neighbours of a piece hide of it once the whole model stands.
+struct PieceCover {
+  /// Grid cells (x, z) of its top that a piece with a full bottom stands on.
+  std::vector<glm::ivec2> coveredCells;
+  /// Its underside rests on the model's floor, or on full tops over all its footprint.
+  bool isUndersideHidden = false;
+};
+
 /// Where the pieces of a model file stand, and how each is put on: checked so that every piece
 /// after the first rests on or joins one placed before it, and no two share room.
 class ModelLayout {
@@ -35,6 +43,9 @@ class ModelLayout {
   const std::vector<SideType>& Sides() const { return sides; }
   /// The height of each piece in plates.
   const std::vector<int>& Heights() const { return heights; }
+  /// For each piece, what the others hide of it; shapes that the settings do not list hide
+  /// nothing.
+  std::vector<PieceCover> Covers(const ModelFile& model, const PieceSettings& settings) const;
 
   /// The middle of a box, in units.
   glm::vec3 Center(const GridBox& box) const;

@@ -13,8 +13,17 @@ class Material;
 /// What the model files take from each shape they may name, until the piece catalogue tells it.
 struct PieceShapeInfo {
   int plates = 3;  ///< Height of the shape when a line gives none.
+  /// Its bottom fills its footprint, so it hides the studs it stands on.
+  bool isBottomFull = true;
+  /// Its top is flat across its footprint, so it closes off the underside of what stands on it.
+  bool isTopFull = true;
+  /// Its one stud stands in the middle of the top, so it is hidden only by a cover over all of it.
+  bool isStudInMiddle = false;
 
-  void Describe(Fields& fields) { fields("plates", plates); }
+  void Describe(Fields& fields) {
+    fields("plates", plates)("isBottomFull", isBottomFull)("isTopFull", isTopFull);
+    fields("isStudInMiddle", isStudInMiddle);
+  }
 };
 
 /// How the lines of model files become pieces: the grid, the gap between neighbours, the body and

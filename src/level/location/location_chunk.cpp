@@ -85,6 +85,7 @@ void LocationChunk::MakeModel(ChunkByObject& entry, SceneObject& parent) {
     copy.SetLocalEulerAngles(pose.localEulerAngles);
     copy.SetLocalScale(pose.scale);
   });
+  entry.objectModel->ShowFinished(true);
 }
 
 void LocationChunk::OnUpdate() {
@@ -147,6 +148,7 @@ LocationChunk::Setup LocationChunk::SetupLocation(bool isNeedCreate) {
         entry.objectModel = copy;
       }
       if (entry.objectModel) {
+        entry.objectModel->ShowFinished(true);
         entry.objectModel->object->SetActive(true);
         RemovePhysics(entry.objectModel, isNeedRemoveAllPhysicsComponentInAnimation);
       }
@@ -203,6 +205,7 @@ void LocationChunk::ChangeObjectModel(const Template<Chunk>& chunkPrefab,
     return;
   }
   entry->objectModel = objectModel;
+  objectModel->ShowFinished(true);
   model->SetParent(object);
   endPosition = object->ToWorld(entry->location.localPosition + kUp * upOffset);
 
@@ -346,6 +349,7 @@ void LocationChunk::CreateLocationInInGame() {
     if (!entry.chunkPrefab) continue;
     entry.objectModel = Instantiate(entry.chunkPrefab->GetObjectModel(), object);
     entry.objectModel->object->name = entry.chunkPrefab->object->name;
+    entry.objectModel->ShowFinished(true);
     ApplyLocalLocationImmediately(entry.location, *entry.objectModel->object);
   }
   if (vipChunkByObject.chunkPrefab) {

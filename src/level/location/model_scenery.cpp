@@ -16,8 +16,10 @@ void ModelScenery::OnCreate() {
     const Ref<SceneObject> piece = SceneObject::Create(look->object->name, object);
     piece->SetLocalPosition(Vec3(pose[3]));
     piece->SetLocalRotation(look->object->Rotation() * glm::inverse(chunkRoot.Rotation()));
+    // Scenery is finished and still: what its pieces hide of each other is left out.
+    const Ref<ObjectPart> part = look->object->Get<ObjectPart>();
     piece->Add<MeshRenderer>([&](MeshRenderer& renderer) {
-      renderer.mesh = look->mesh;
+      renderer.mesh = part && part->finishedMesh ? part->finishedMesh : look->mesh;
       renderer.materials = look->materials;
       renderer.castsShadows = castsShadows;
     });

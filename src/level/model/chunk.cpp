@@ -132,6 +132,8 @@ void Chunk::ChangeParts(Ref<ObjectPart> first, Ref<ObjectPart> second) {
   second->OverridenSideType = firstSide;
   second->OverridenPartDirection = firstDirection;
   second->OverridenYAngleForDragLevel = firstAngle;
+  // What the finished model hides of a piece depends on its slot, which they have swapped.
+  std::swap(first->finishedMesh, second->finishedMesh);
 }
 
 void Chunk::SetDetailsOnNeededLocation() {

@@ -58,9 +58,11 @@ void Detail::MovePartWithFinalOnNormalPosition(Ref<ObjectPart> objectPart,
   const Location* slot = SlotOf(objectPart);
   if (!slot) return;
   objectPart->object->SetParent(object);
+  objectPart->ShowFinished(false);
   objectPart->MoveWithFinalOnNormalPosition(*slot, info, finalAnimationInfo, offset,
                                             {this,
                                              [this, finalMoveCallback] {
+                                               ShowFinishedWhenComplete();
                                                finalMoveCallback();
                                                OnSetted();
                                              }},
@@ -74,7 +76,11 @@ void Detail::MovePartOnNormalPosition(Ref<ObjectPart> objectPart, const Animatio
   const Location* slot = SlotOf(objectPart);
   if (!slot) return;
   objectPart->object->SetParent(object);
-  objectPart->MoveOnNormalPosition(*slot, info, callback);
+  objectPart->ShowFinished(false);
+  objectPart->MoveOnNormalPosition(*slot, info, {this, [this, callback] {
+                                                   ShowFinishedWhenComplete();
+                                                   callback();
+                                                 }});
 }
 
 Ref<ObjectPart> Detail::CreateHologram(Ref<ObjectPart> part) {
@@ -86,6 +92,17 @@ Ref<ObjectPart> Detail::CreateHologram(Ref<ObjectPart> part) {
   hologram->object->SetLocalEulerAngles(slot->localEulerAngles);
   hologram->object->SetLocalScale(slot->scale);
   return hologram;
+}
+
+void Detail::ShowFinishedWhenComplete() {
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const Ref<SceneObject> piece = parts[i]->object;
+    if (piece->Parent() != object ||
+        !Extensions::Approximately(piece->LocalPosition(), partsLocation.at(i).localPosition)) {
+      return;
+    }
+  }
+  for (const Ref<ObjectPart>& part : parts) part->ShowFinished(true);
 }
 
 void Detail::MovePartsOnPositions(const AnimationInfo& info) {

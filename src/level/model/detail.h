@@ -37,6 +37,9 @@ class Detail final : public Component {
   /// A still copy of `part` standing in its slot; the detail's hologram from then on. Nothing new
   /// when `part` is not one of this detail's.
   Ref<ObjectPart> CreateHologram(Ref<ObjectPart> part);
+  /// Once every piece stands in its slot, shows each in its finished look, without what its
+  /// neighbours hide.
+  void ShowFinishedWhenComplete();
   /// Moves every piece that has strayed from its slot back into it.
   void MovePartsOnPositions(const AnimationInfo& info);
 

@@ -58,6 +58,12 @@ void ObjectModel::DisableShadows() {
   }
 }
 
+void ObjectModel::ShowFinished(bool isFinished) {
+  for (const Ref<ObjectPart>& part : allObjectParts) {
+    if (part) part->ShowFinished(isFinished);
+  }
+}
+
 void ObjectModel::EnableShadows() {
   for (const Ref<ObjectPart>& part : allObjectParts) {
     if (part) part->EnableShadows();
@@ -140,6 +146,7 @@ void ObjectModel::FixModelMeshes() {
     if (!first->meshRenderer) continue;
     for (const Ref<ObjectPart>& part : pack.objectParts) {
       if (part->meshRenderer) part->meshRenderer->mesh = first->meshRenderer->mesh;
+      if (first->fullMesh) part->fullMesh = first->fullMesh;
     }
   }
 }

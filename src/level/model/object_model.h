@@ -55,6 +55,8 @@ class ObjectModel final : public Component {
 
   void DisableShadows();
   void EnableShadows();
+  /// Every piece in its finished look, or back in its full one (see `ObjectPart::ShowFinished`).
+  void ShowFinished(bool isFinished);
   void RemoveAllPhysicsComponent();
   void DisableAllPhysics();
   void EnableColliders();

@@ -15,6 +15,7 @@ void ObjectPart::Describe(Fields& fields) {
   fields("sideType", sideType)("yAngleForDragLevel", yAngleForDragLevel);
   fields("scaleCoefficientForPlaceLevel", scaleCoefficientForPlaceLevel);
   fields("meshRenderer", meshRenderer)("rigidbody", rigidbody)("collider", collider);
+  fields("fullMesh", fullMesh)("finishedMesh", finishedMesh);
   fields("partDirection", partDirection)("patternScaleCoefficient", patternScaleCoefficient);
   fields("isNeedOverridePatternEulerAngles", isNeedOverridePatternEulerAngles);
   fields("overridenEulerAngles", overridenEulerAngles)("overridenOffset", overridenOffset);
@@ -188,6 +189,11 @@ void ObjectPart::MoveWithFinalOnNormalPosition(const Location& location,
                                         OnPartCollected(object->Position());
                                       }});
                    }});
+}
+
+void ObjectPart::ShowFinished(bool isFinished) {
+  const std::shared_ptr<Mesh>& look = isFinished ? finishedMesh : fullMesh;
+  if (meshRenderer && look) meshRenderer->mesh = look;
 }
 
 void ObjectPart::TakeSideFromName() {

@@ -15,6 +15,7 @@ namespace toyshelf {
 
 class Collider;
 class Material;
+class Mesh;
 class MeshRenderer;
 class Rigidbody;
 struct AnimationInfo;
@@ -76,6 +77,11 @@ class ObjectPart : public Component {
                                      const AnimationInfo& finalAnimationInfo, float offset,
                                      Action finalMoveCallback, Action moveCallback);
 
+  /// Switches its renderer to `finishedMesh`, for a piece of a finished model, or back to
+  /// `fullMesh`, for one that can be seen from every side. A look that is not given leaves the
+  /// renderer's mesh as it is.
+  void ShowFinished(bool isFinished);
+
   /// Authoring: the side that the last "_"-separated word of its object's name spells, when it
   /// spells one.
   void TakeSideFromName();
@@ -112,6 +118,11 @@ class ObjectPart : public Component {
   Ref<MeshRenderer> meshRenderer;
   Ref<Rigidbody> rigidbody;
   Ref<Collider> collider;
+  /// The whole piece, as it looks loose on the table.
+  std::shared_ptr<Mesh> fullMesh;
+  /// The piece in its finished model, without the studs and the underside that its neighbours
+  /// hide there.
+  std::shared_ptr<Mesh> finishedMesh;
   /// Where a flight into the slot comes from, in the slot's space; zero to come from its side.
   Vec3 partDirection;
   float patternScaleCoefficient = 1;
