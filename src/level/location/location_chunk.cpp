@@ -210,14 +210,17 @@ void LocationChunk::ChangeObjectModel(const Template<Chunk>& chunkPrefab,
   endPosition = object->ToWorld(entry->location.localPosition + kUp * upOffset);
 
   const Ref<SplineGenerator> splines = SplineGenerator::Instance();
-  const Ref<SplinePath> spline = splines->GenerateSpline(model->Position(), endPosition);
+  std::optional<SplineInfo> trajectory;
+  if (const Ref<Chunk> chunk = chunkPrefab.Get(); chunk && chunk->isOverridingTrajectoryInfo) {
+    trajectory = chunk->trajectoryInfo;
+  }
+  const Ref<SplinePath> spline =
+      splines->GenerateSpline(model->Position(), endPosition, trajectory);
   spline->object->SetParent(object);
   splines->MoveObjectOnSpline(model, moveInfo, std::move(callback));
   moveInfo.Setup(tween::LocalRotate(model, entry->location.localEulerAngles, moveInfo.duration),
                  this);
   moveInfo.Setup(tween::Scale(model, entry->location.scale, moveInfo.duration), this);
-  LogInfo("objectModelLocation.scale == ({}, {}, {})", entry->location.scale.x,
-          entry->location.scale.y, entry->location.scale.z);
 }
 
 void LocationChunk::CompleteLocation() {

@@ -4,25 +4,13 @@
 #include <vector>
 
 #include "engine/tween/spline.h"
+#include "level/location/spline_info.h"
 #include "shell/helpers/singleton.h"
 
 namespace toyshelf {
 
 class SplinePath;
 struct AnimationInfo;
-
-/// The shape of a flight's curve: past the start by `secondPointOffset`, through `extraPoints`
-/// (world positions), and into the end from `penultimatePointOffset`.
-struct SplineInfo {
-  Vec3 secondPointOffset;
-  std::vector<Vec3> extraPoints;
-  Vec3 penultimatePointOffset;
-
-  void Describe(Fields& fields) {
-    fields("secondPointOffset", secondPointOffset)("extraPoints", extraPoints);
-    fields("penultimatePointOffset", penultimatePointOffset);
-  }
-};
 
 /// Makes the curve that a finished model flies along into its location, and flies it.
 class SplineGenerator final : public Singleton<SplineGenerator> {

@@ -32,6 +32,8 @@ void ChunkStickerInfo::Describe(Fields& fields) {
 void Chunk::Describe(Fields& fields) {
   BaseChunk::Describe(fields);
   fields("isInstruction", isInstruction)("placeOffset", placeOffset)("placeSize", placeSize);
+  fields("isOverridingTrajectoryInfo", isOverridingTrajectoryInfo)("trajectoryInfo",
+                                                                   trajectoryInfo);
   fields("boardOffset", boardOffset)("boardSize", boardSize);
   fields("isNeedOverrideObjectPartScale", isNeedOverrideObjectPartScale);
   fields("overridenObjectPartScale", overridenObjectPartScale);

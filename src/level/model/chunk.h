@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/template.h"
+#include "level/location/spline_info.h"
 #include "level/model/base_chunk.h"
 #include "level/model/location.h"
 #include "level/model/object_model.h"
@@ -123,6 +124,9 @@ class Chunk final : public BaseChunk {
   Vec3 otherDragPosition;
   bool isNeedOverrideObjectPreview = false;
   ObjectPreviewInfo objectPreviewInfo;
+  /// The finished model flies to its place in the location along a curve of its own.
+  bool isOverridingTrajectoryInfo = false;
+  SplineInfo trajectoryInfo;
   std::vector<DetailInfo> details;
   bool isNeedRotateMainPart = false;
   float rotateSpeed = 0;  ///< Authored, but the model root never spins by itself.
