@@ -31,7 +31,8 @@ struct FakePublisher final : Publisher {
   std::vector<Callback<AdEnd>> videos;
   std::vector<std::string> closed;  ///< Placements of the ads closed.
   std::vector<Rect> nativeAreas;
-  std::vector<std::string> pages;  ///< "exit", "more_games", "privacy", "agreement", "quit", in order.
+  std::vector<std::string>
+      pages;  ///< "exit", "more_games", "privacy", "agreement", "quit", in order.
 
   void EndVideo(AdResult result, bool isPlayAgain = false) {
     const Callback<AdEnd> onEnd = videos.front();
