@@ -31,7 +31,8 @@ struct FakePublisher final : Publisher {
   std::vector<Callback<AdEnd>> videos;
   std::vector<std::string> closed;  ///< Placements of the ads closed.
   std::vector<Rect> nativeAreas;
-  std::vector<std::string> pages;  ///< "exit", "more_games", "quit", in order.
+  std::vector<std::string>
+      pages;  ///< "exit", "more_games", "privacy", "agreement", "quit", in order.
 
   void EndVideo(AdResult result, bool isPlayAgain = false) {
     const Callback<AdEnd> onEnd = videos.front();
@@ -93,8 +94,8 @@ struct FakePublisher final : Publisher {
   bool HasExitDialog() override { return hasExitDialog; }
   void OpenExitDialog() override { pages.push_back("exit"); }
   void OpenMoreGames() override { pages.push_back("more_games"); }
-  void OpenPrivacyPolicy() override {}
-  void OpenUserAgreement() override {}
+  void OpenPrivacyPolicy() override { pages.push_back("privacy"); }
+  void OpenUserAgreement() override { pages.push_back("agreement"); }
   void Vibrate() override { ++vibrations; }
   void Quit() override { pages.push_back("quit"); }
 };

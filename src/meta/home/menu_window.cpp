@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "collection/collection/collection_manager.h"
+#include "collection/collection/collection_states.h"
+#include "engine/scene/scene_object.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -29,6 +33,8 @@ REGISTER_COMPONENT(MenuWindow);
 
 void MenuWindow::Describe(Fields& fields) {
   BaseWindow::Describe(fields);
+  fields("collectionManagerPrefab", collectionManagerPrefab);
+  fields("collectionManagerParent", collectionManagerParent);
   fields("rankUi", rankUi)("settingsButtonAnimation", settingsButtonAnimation);
   fields("showHideRankAnimationInfo", showHideRankAnimationInfo);
   fields("goldPacketUiPrefab", goldPacketUiPrefab);
@@ -51,6 +57,7 @@ void MenuWindow::OnCreate() {
   RankUi::OnRankFilled.Subscribe(this, &MenuWindow::RankUi_OnRankFilled);
   TapController::OnDown.Subscribe(this, &MenuWindow::TapController_OnDown);
   SplashScreen::OnGameSceneLoad.Subscribe(this, &MenuWindow::SplashScreen_OnGameSceneLoad);
+  collectionBackButton->OnClick.Subscribe(this, &MenuWindow::CollectionBackButton_OnClick);
   if (settingsButton) {
     settingsButton->OnClick.Subscribe(
         this, [] { WindowManager::Instance()->ShowWindow(WindowType::SettingsPopup); });
@@ -207,7 +214,19 @@ void MenuWindow::Level_OnNeedShowBuildButton() {
   ShowMenuButtons();
 }
 
+void MenuWindow::CollectionBackButton_OnClick() {
+  const Ref<CollectionManager> collection = *CollectionManager::Instance;
+  if (!collection) return;
+  collection->OnBackButtonClicked();
+  if (!collection->StateMachine().IsIn<DisabledCollectionState>()) return;
+  const Ref<SceneObject> closed = collection->object;
+  if (collectionManager == collection) collectionManager = {};
+  toyshelf::Destroy(closed, kCollectionDestroyDelay);
+}
+
 void MenuWindow::TapController_OnDown() {
+  // The level behind the collection waits until the player leaves it.
+  if (*CollectionManager::IsActive) return;
   if (rankUi->IsInFillingAnimation() || !showHideStartTutorialAnimation->IsShow()) return;
   HideMenuButtons();
   if (isBuildButtonShown) {
@@ -245,6 +264,11 @@ void MenuWindow::MenuButton_OnPress(MenuButtonType type) {
       WindowManager::Instance()->ShowWindow(WindowType::ShopScreen);
       break;
     case MenuButtonType::EpicLevels: OnEpicLevelButtonClicked(); break;
+    case MenuButtonType::MySets:
+      if (!collectionManagerPrefab) break;
+      collectionManager = Instantiate(collectionManagerPrefab, collectionManagerParent);
+      collectionManager->Enter();
+      break;
     default: break;
   }
 }

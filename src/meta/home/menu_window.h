@@ -12,6 +12,7 @@ namespace toyshelf {
 
 class BaseAnimation;
 class Button;
+class CollectionManager;
 class FadeAnimation;
 class GoldPacketUi;
 class Image;
@@ -56,6 +57,9 @@ class MenuWindow final : public BaseWindow {
   Ref<GoldPacketUi> CurrentGoldPacketUi() const { return goldPacketUi; }
 
   /// The window made last.
+  /// Seconds that a closed collection stays before it goes.
+  static constexpr float kCollectionDestroyDelay = 4;
+
   static Ref<MenuWindow> Instance() { return *instance; }
 
   /// The player tapped while the start hint showed.
@@ -74,6 +78,7 @@ class MenuWindow final : public BaseWindow {
   void Level_OnNeedShowBuildButton();
   void Level_OnNeedShowStartOpenBoxButton();
   void RankUi_OnRankFilled();
+  void CollectionBackButton_OnClick();
   void TapController_OnDown();
   void SplashScreen_OnGameSceneLoad();
   void MenuButton_OnPress(MenuButtonType type);
@@ -85,6 +90,10 @@ class MenuWindow final : public BaseWindow {
   static void ClosePushItem();
   void AddToShowAnimations(const Ref<BaseAnimation>& animation);
 
+  Template<CollectionManager> collectionManagerPrefab;
+  Ref<SceneObject> collectionManagerParent;
+  /// The collection opened from this window, until it has gone back to its disabled state.
+  Ref<CollectionManager> collectionManager;
   Ref<RankUi> rankUi;
   Ref<BaseAnimation> settingsButtonAnimation;
   Ref<BaseAnimation> showHideRankAnimationInfo;

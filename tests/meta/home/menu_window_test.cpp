@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "collection/collection/collection_manager.h"
 #include "engine/host/store.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
@@ -75,6 +76,19 @@ TEST_F(MenuWindowTest, ATapStartsOnlyWhileAHintShows) {
   Run(1);
   EXPECT_EQ(builds, 1);
   EXPECT_TRUE(IsShown(menu, "Hint"));
+  EXPECT_EQ(starts, 1);
+}
+
+TEST_F(MenuWindowTest, ATapInTheCollectionLeavesTheLevelBehindItAlone) {
+  Open(3);
+  Level::OnNeedShowStartOpenBoxButton();
+  Run(1);
+  *CollectionManager::IsActive = true;
+  TapScene();
+  Run(1);
+  EXPECT_EQ(starts, 0);
+  *CollectionManager::IsActive = false;
+  TapScene();
   EXPECT_EQ(starts, 1);
 }
 

@@ -19,7 +19,7 @@ WindowManager:
     - {windowType: WinScreen, windowPath: Assets/Resources/ui/windows/popup.yaml}
     - {windowType: SettingsPopup, windowPath: ui/windows/instant}
     - {windowType: DebugScreen, windowPath: ui/windows/debug}
-    - {windowType: RateUs, windowPath: ui/windows/rate_us}
+    - {windowType: RateUs, windowPath: ui/windows/plain_rate_us}
     - {windowType: ShopScreen, windowPath: ui/windows/missing}
     - {windowType: MenuScreen, windowPath: ""}
 )");

@@ -12,5 +12,6 @@ std::vector<Stop> ModelStops();
 std::vector<Stop> UnboxingStops();
 std::vector<Stop> MechanicStops();
 std::vector<Stop> ShopStops();
+std::vector<Stop> MenuStops();
 
 }  // namespace toyshelf::playtest

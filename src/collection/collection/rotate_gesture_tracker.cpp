@@ -1,0 +1,47 @@
+#include "collection/collection/rotate_gesture_tracker.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/ui/graphic.h"
+
+namespace toyshelf {
+
+REGISTER_COMPONENT(RotateGestureTracker);
+
+void RotateGestureTracker::OnCreate() { _graphic = object->Get<Graphic>(); }
+
+void RotateGestureTracker::Enable() {
+  if (_graphic) _graphic->SetEnabled(true);
+  SetEnabled(true);
+}
+
+void RotateGestureTracker::Disable() {
+  if (_graphic) _graphic->SetEnabled(false);
+  SetEnabled(false);
+  _isDragging = false;
+}
+
+void RotateGestureTracker::OnBeginDrag(const PointerEvent& event) {
+  if (!IsRunning()) return;
+  _isDragging = true;
+  _previousPosition = event.position;
+  DragStarted();
+}
+
+void RotateGestureTracker::OnDrag(const PointerEvent& event) {
+  if (!IsRunning() || !_isDragging) return;
+  const Vec2 step = event.position - _previousPosition;
+  _previousPosition = event.position;
+  RotationReceived(step.x, step.y);
+}
+
+void RotateGestureTracker::OnEndDrag(const PointerEvent&) {
+  if (!IsRunning() || !_isDragging) return;
+  _isDragging = false;
+  DragCompleted();
+}
+
+void RotateGestureTracker::OnPointerClick(const PointerEvent&) {
+  if (IsRunning() && !_isDragging) ClickReceived();
+}
+
+}  // namespace toyshelf
