@@ -1,0 +1,97 @@
+#include "mechanics/stickers/sticker_curl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "mechanics/stickers/sticker.h"
+
+namespace toyshelf {
+
+void StickerCurl::Describe(Fields& fields) {
+  fields("faceRenderer", faceRenderer)("backRenderer", backRenderer)("size", size);
+  fields("radius", radius)("reach", reach)("rows", rows);
+}
+
+void StickerCurl::OnCreate() {
+  face = std::make_shared<Mesh>(std::vector<Geometry>{Geometry()});
+  back = std::make_shared<Mesh>(std::vector<Geometry>{Geometry()});
+  faceRenderer->mesh = face;
+  if (backRenderer) backRenderer->mesh = back;
+  Reshape(0, 0);
+}
+
+void StickerCurl::OnLateUpdate() {
+  const std::shared_ptr<Material>& material = faceRenderer->SlotMaterial(0);
+  if (!material) return;
+  const auto read = [&](const char* name) {
+    const auto found = material->floats.find(name);
+    return found == material->floats.end() ? 0.0f : found->second;
+  };
+  const float peel = read(Sticker::ANIMATOR_TIME_NAME);
+  const float angle = read(Sticker::ANGLE_NAME);
+  if (peel != shownPeel || (peel > 0 && angle != shownAngle)) Reshape(peel, angle);
+}
+
+void StickerCurl::Reshape(float peel, float angle) {
+  shownPeel = peel;
+  shownAngle = angle;
+  // The square is laid turned back by the object's own turn, so that the print keeps its place.
+  const float turn = peel > 0 ? angle + kPi : 0;
+  const float c = std::cos(turn);
+  const float s = std::sin(turn);
+  const auto place = [&](float x, float z) { return Vec2(c * x + s * z, -s * x + c * z); };
+  const float half = size / 2;
+  const float extent = std::abs(c) * half + std::abs(s) * half;
+  // The fold line sweeps from the leading edge; beyond it the sheet wraps round a roll and
+  // then lies back over itself.
+  const float fold = extent - peel * reach * 2 * extent;
+  const float roll = std::max(radius, 1e-3f);
+  const auto bend = [&](Vec2 at, Vec3& normal) {
+    const float past = at.y - fold;
+    if (past <= 0) {
+      normal = kUp;
+      return Vec3(at.x, 0, at.y);
+    }
+    const float arc = past / roll;
+    if (arc <= kPi) {
+      normal = {0, std::cos(arc), -std::sin(arc)};
+      return Vec3(at.x, roll * (1 - std::cos(arc)), fold + roll * std::sin(arc));
+    }
+    normal = -kUp;
+    return Vec3(at.x, 2 * roll, fold - (past - kPi * roll));
+  };
+
+  Geometry front;
+  Geometry behind;
+  const int count = std::max(rows, 2);
+  for (int row = 0; row <= count; ++row) {
+    for (int column = 0; column <= count; ++column) {
+      const Vec2 uv{float(column) / count, float(row) / count};
+      Vec3 normal;
+      const Vec3 position = bend(place((uv.x - 0.5f) * size, (uv.y - 0.5f) * size), normal);
+      front.vertices.push_back({.position = position, .normal = normal, .uv = uv});
+      // The back sits a hair behind the print, so that the two never fight.
+      behind.vertices.push_back(
+          {.position = position - normal * 0.002f, .normal = -normal, .uv = uv});
+    }
+  }
+  const int ring = count + 1;
+  for (int row = 0; row < count; ++row) {
+    for (int column = 0; column < count; ++column) {
+      const uint32_t a = row * ring + column;
+      const uint32_t b = a + 1;
+      const uint32_t d = a + ring;
+      const uint32_t e = d + 1;
+      front.indices.insert(front.indices.end(), {a, d, b, b, d, e});
+      behind.indices.insert(behind.indices.end(), {a, b, d, b, e, d});
+    }
+  }
+  face->Replace({std::move(front)});
+  back->Replace({std::move(behind)});
+}
+
+REGISTER_COMPONENT(StickerCurl);
+
+}  // namespace toyshelf
