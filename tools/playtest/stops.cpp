@@ -6,7 +6,11 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
+#include "level/model/chunk.h"
+#include "level/model/object_part.h"
 #include "level/unboxing/packet.h"
+#include "mechanics/stickers/sticker.h"
+#include "mechanics/stickers/sticker_desk.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
 #include "services/zavu_ads_manager.h"
@@ -61,6 +65,57 @@ Vec2 OpenablePacketOnScreen() {
     return {at.x, at.y};
   }
   throw std::runtime_error("no packet has come up to be opened");
+}
+
+// The sticker step on its developer desk; the game's level brings it after each sticker part.
+constexpr const char* kStickersScene = "Stickers";
+
+Vec2 OnScreen(Vec3 world) {
+  const Vec3 at = Camera::Main()->WorldToScreenPoint(world);
+  return {at.x, at.y};
+}
+
+/// The first sticker of the card that has come up, where it is on screen.
+Vec2 FirstStickerOnScreen() {
+  for (const Ref<Sticker>& sticker : Scenes::FindAll<Sticker>()) {
+    if (sticker->Index() == 0 && sticker->GetStickerState() == StickerState::OnStickerPack &&
+        sticker->object->Position().y > 1) {
+      return OnScreen(sticker->object->Position());
+    }
+  }
+  throw std::runtime_error("no sticker card has come up");
+}
+
+/// Waits for the card, puts a finger on its first sticker and peels it a third of the way.
+Vec2 ReachPeel(Session& session) {
+  session.Launch(kStickersScene);
+  session.Run(2);
+  const Vec2 sticker = FirstStickerOnScreen();
+  const float width = Screen::Size().x;
+  Hold(session, sticker, 0.1f);
+  const Vec2 peeled = sticker + Vec2(0.15f * width, 0.08f * width);
+  DragTo(session, sticker, peeled, 0.3f);
+  return peeled;
+}
+
+/// Peels the first sticker right off, carries it onto the built part's roof and sticks it there,
+/// then presses Done.
+void ReachStuck(Session& session) {
+  Vec2 at = ReachPeel(session);
+  const float width = Screen::Size().x;
+  const Vec2 off = at + Vec2(0.12f * width, 0.08f * width);
+  DragTo(session, at, off, 0.2f);
+  session.Run(0.4f);
+  const Ref<StickerDesk> desk = Scenes::Find<StickerDesk>();
+  const Ref<Chunk> chunk = desk->BuiltChunk();
+  Vec3 top = chunk->GetObjectModel()->UpModelPosition();
+  top.y += 0.3f;
+  DragTo(session, off, OnScreen(top), 0.6f);
+  session.Run(0.2f);
+  Lift(session, OnScreen(top));
+  session.Run(1);
+  TapObject(session, "Safe/Done");
+  session.Run(1);
 }
 
 }  // namespace
@@ -124,6 +179,8 @@ const std::vector<Stop>& Stops() {
          DragTo(session, from, from + Vec2(0.3f * width, 0), 0.4f);
          session.Run(0.2f);
        }},
+      {"sticker_peel", [](Session& session) { ReachPeel(session); }},
+      {"sticker_stuck", ReachStuck},
   };
   return stops;
 }

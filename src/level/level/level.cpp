@@ -21,6 +21,8 @@
 #include "level/unboxing/box_open_module.h"
 #include "level/unboxing/packet.h"
 #include "level/unboxing/random_parts_box.h"
+#include "mechanics/stickers/sticker_mechanic_controller.h"
+#include "mechanics/stickers/sticker_pack.h"
 #include "services/ab_test_controller.h"
 #include "services/exit_view.h"
 #include "services/zavu_ads_manager.h"
@@ -81,6 +83,7 @@ void Level::Describe(Fields& fields) {
   fields("levelInfoByType", levelInfoByType)("boxOpenModule", boxOpenModule);
   fields("distanceZToMoveLocationInSortLevel", distanceZToMoveLocationInSortLevel);
   fields("rotateController", rotateController);
+  fields("stickerMechanicControllerPrefab", stickerMechanicControllerPrefab);
 }
 
 void Level::OnCreate() {
@@ -186,6 +189,17 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
   }
   std::erase_if(partsPacks, [](const Ref<PartsPack>& pack) { return !pack; });
 
+  if (AbTestController::IsStickerAvailable && stickerMechanicControllerPrefab) {
+    currentStickerMechanicController = Instantiate(stickerMechanicControllerPrefab, object);
+    if (StickerMechanicController::IsStickerAvailableOnLocationChunk(*locationChunk)) {
+      if (isChunkCollectedFirstTime) {
+        tween::After(FIX_DELAY_FOR_UI_EVENT, this, [this] { SetupStickers(); });
+      } else {
+        SetupStickers();
+      }
+    }
+  }
+
   if (boxMeshObject) boxMeshObject->SetActive(false);
   if (randomPartsBox) randomPartsBox->object->SetActive(false);
 
@@ -202,6 +216,12 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
       if (!partsPacks.empty()) partsPacks.front()->object->SetActive(true);
     } else {
       for (const Ref<PartsPack>& pack : partsPacks) ScatterOnTable(*pack->object);
+      if (isStickerSetUp) {
+        for (const Ref<StickerPack>& pack :
+             currentStickerMechanicController->CurrentStickerPacks()) {
+          ScatterOnTable(*pack->object);
+        }
+      }
     }
     OnNeedShowBuildButton();
   }
@@ -327,7 +347,49 @@ void Level::CreateNewChunk(const ChunkByObject& part) {
   ZavuAdsManager::OnLevelStart(kGameMode, ProgressManager::LastCompletedLevel() + 1, partNumber);
 }
 
-void Level::BaseController_OnChunkCollected() { CompleteChuck(); }
+void Level::SetupStickers() {
+  if (!currentStickerMechanicController || !locationChunk) return;
+  currentStickerMechanicController->Initialize(locationChunk);
+  currentStickerMechanicController->EnableRigidbody(-1);
+  if (boxOpenModule) {
+    boxOpenModule->SetStickerPack(currentStickerMechanicController->CurrentStickerPacks());
+  }
+  StickerMechanicController::OnComplete.Subscribe(this,
+                                                  &Level::StickerMechanicController_OnComplete);
+  StickerMechanicController::OnHidden.Subscribe(this, &Level::StickerMechanicController_OnHidden);
+  isStickerSetUp = true;
+}
+
+void Level::BaseController_OnChunkCollected() {
+  if (!AbTestController::IsStickerAvailable || !currentChunk || !currentChunk->isStickerAvailable ||
+      !currentStickerMechanicController || !isStickerSetUp) {
+    CompleteChuck();
+    return;
+  }
+  // The stickers' landing casts find the pieces, which stop nothing while they are triggers.
+  for (const Ref<ObjectPart>& piece : currentChunk->GetObjectModel()->AllObjectParts()) {
+    if (!piece) continue;
+    piece->SetColliderToTrigger();
+    piece->EnableCollider();
+  }
+  currentStickerMechanicController->DisableRigidbody();
+  currentStickerMechanicController->Show();
+}
+
+void Level::StickerMechanicController_OnComplete() { CompleteChuck(); }
+
+void Level::StickerMechanicController_OnHidden() {
+  if (!currentStickerMechanicController) return;
+  if (!notCompletedChunksByObjects.empty() || vipChunkByObject.chunkPrefab) {
+    if (const Ref<StickerPack> pack = currentStickerMechanicController->CurrentStickerPack()) {
+      ScatterOnTable(*pack->object);
+    }
+    currentStickerMechanicController->EnableRigidbody(-1);
+    return;
+  }
+  Destroy(currentStickerMechanicController->object);
+  currentStickerMechanicController = nullptr;
+}
 
 void Level::CompleteChuck() {
   const int partNumber = notCompletedChunksByObjects.empty() ? 0 : completedChunksCount + 1;

@@ -11,7 +11,7 @@ namespace toyshelf {
 
 void StickerCurl::Describe(Fields& fields) {
   fields("faceRenderer", faceRenderer)("backRenderer", backRenderer)("size", size);
-  fields("radius", radius)("reach", reach)("rows", rows);
+  fields("radius", radius)("lean", lean)("reach", reach)("rows", rows);
 }
 
 void StickerCurl::OnCreate() {
@@ -19,7 +19,7 @@ void StickerCurl::OnCreate() {
   back = std::make_shared<Mesh>(std::vector<Geometry>{Geometry()});
   faceRenderer->mesh = face;
   if (backRenderer) backRenderer->mesh = back;
-  Reshape(0, 0);
+  Reshape(0, 0, false);
 }
 
 void StickerCurl::OnLateUpdate() {
@@ -31,21 +31,25 @@ void StickerCurl::OnLateUpdate() {
   };
   const float peel = read(Sticker::ANIMATOR_TIME_NAME);
   const float angle = read(Sticker::ANGLE_NAME);
-  if (peel != shownPeel || (peel > 0 && angle != shownAngle)) Reshape(peel, angle);
+  const bool isTurned = material->floats.contains(Sticker::ANGLE_NAME);
+  if (peel != shownPeel || angle != shownAngle || isTurned != shownTurned) {
+    Reshape(peel, angle, isTurned);
+  }
 }
 
-void StickerCurl::Reshape(float peel, float angle) {
+void StickerCurl::Reshape(float peel, float angle, bool isTurned) {
   shownPeel = peel;
   shownAngle = angle;
-  // The square is laid turned back by the object's own turn, so that the print keeps its place.
-  const float turn = peel > 0 ? angle + kPi : 0;
+  shownTurned = isTurned;
+  // Once a drag has turned this object, the square is laid turned back by as much, so that the
+  // print keeps its place.
+  const float turn = isTurned ? angle + kPi : 0;
   const float c = std::cos(turn);
   const float s = std::sin(turn);
   const auto place = [&](float x, float z) { return Vec2(c * x + s * z, -s * x + c * z); };
   const float half = size / 2;
   const float extent = std::abs(c) * half + std::abs(s) * half;
-  // The fold line sweeps from the leading edge; beyond it the sheet wraps round a roll and
-  // then lies back over itself.
+  // The fold line sweeps in from the leading edge; beyond it the sheet wraps round a roll.
   const float fold = extent - peel * reach * 2 * extent;
   const float roll = std::max(radius, 1e-3f);
   const auto bend = [&](Vec2 at, Vec3& normal) {
@@ -54,13 +58,12 @@ void StickerCurl::Reshape(float peel, float angle) {
       normal = kUp;
       return Vec3(at.x, 0, at.y);
     }
-    const float arc = past / roll;
-    if (arc <= kPi) {
-      normal = {0, std::cos(arc), -std::sin(arc)};
-      return Vec3(at.x, roll * (1 - std::cos(arc)), fold + roll * std::sin(arc));
-    }
-    normal = -kUp;
-    return Vec3(at.x, 2 * roll, fold - (past - kPi * roll));
+    // Round the roll up to the flap's lean, then straight on: the peeled part stands up and back.
+    const float arc = std::min(past / roll, lean);
+    normal = {0, std::cos(arc), -std::sin(arc)};
+    const Vec3 onRoll(at.x, roll * (1 - std::cos(arc)), fold + roll * std::sin(arc));
+    const float beyond = past - arc * roll;
+    return onRoll + Vec3(0, std::sin(arc), std::cos(arc)) * beyond;
   };
 
   Geometry front;

@@ -24,7 +24,7 @@ class StickerCurl final : public Component {
  private:
   void OnCreate() override;
   void OnLateUpdate() override;
-  void Reshape(float peel, float angle);
+  void Reshape(float peel, float angle, bool isTurned);
 
   /// The printed face, with the sticker's picture.
   Ref<MeshRenderer> faceRenderer;
@@ -33,6 +33,8 @@ class StickerCurl final : public Component {
   float size = 1;
   /// Of the roll that the sheet wraps round.
   float radius = 0.12f;
+  /// How far the peeled part turns up and back, in radians: past a right angle it leans over.
+  float lean = 2.2f;
   /// How much of the sheet's length has come up at a whole peel.
   float reach = 0.7f;
   int rows = 16;
@@ -41,6 +43,7 @@ class StickerCurl final : public Component {
   std::shared_ptr<Mesh> back;
   float shownPeel = -1;
   float shownAngle = 0;
+  bool shownTurned = false;
 };
 
 }  // namespace toyshelf

@@ -6,6 +6,7 @@
 #include "level/unboxing/box_open_module.h"
 #include "level/unboxing/packet.h"
 #include "level/unboxing/random_parts_box.h"
+#include "mechanics/stickers/sticker.h"
 #include "shell/haptics/haptics_manager.h"
 #include "ui/windows/window_manager.h"
 
@@ -38,6 +39,8 @@ void HapticController::OnCreate() {
   BoxOpenModule::OnCutEnded.Subscribe(this, &HapticController::BoxOpenModule_OnCutEnded);
   Packet::OnDragOpen.Subscribe(this, &HapticController::Packet_OnDragOpen);
   Packet::OnOpenEnded.Subscribe(this, &HapticController::Packet_OnOpenEnded);
+  Sticker::OnDragUnstick.Subscribe(this, &HapticController::Sticker_OnDragUnstick);
+  Sticker::OnUnstickEnded.Subscribe(this, &HapticController::Sticker_OnUnstickEnded);
   // The first step of a drag pulses at once.
   lastPacketPercent = -percentForPacketHaptic;
   lastStickerPercent = -percentForUnstickHaptic;
