@@ -354,6 +354,12 @@ void Level::SetupStickers() {
   if (boxOpenModule) {
     boxOpenModule->SetStickerPack(currentStickerMechanicController->CurrentStickerPacks());
   }
+  // A new location's cards are in its box with the packets until it is cut open.
+  if (isChunkCollectedFirstTime) {
+    for (const Ref<StickerPack>& pack : currentStickerMechanicController->CurrentStickerPacks()) {
+      pack->object->SetActive(false);
+    }
+  }
   StickerMechanicController::OnComplete.Subscribe(this,
                                                   &Level::StickerMechanicController_OnComplete);
   StickerMechanicController::OnHidden.Subscribe(this, &Level::StickerMechanicController_OnHidden);

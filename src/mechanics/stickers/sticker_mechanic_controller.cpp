@@ -194,6 +194,7 @@ void StickerMechanicController::Show(Ref<Chunk> chunk, const Template<Chunk>& ch
   }
   const ChunkStickerInfo& record = chunkPrefab->chunkStickerInfo;
   const Ref<StickerPack> pack = CurrentStickerPack();
+  isShown = true;
 
   canUnstickSticker = true;
   for (int i = 0; i < 2; ++i) {
@@ -337,7 +338,9 @@ void StickerMechanicController::StickerShadow_OnBack(int index) {
 
 void StickerMechanicController::StickerMechanicUiController_OnNext() {
   const Ref<StickerPack> pack = CurrentStickerPack();
-  if (!pack || !isStickerPackShown) return;
+  // Done ends one step once, though it may come before the card has arrived.
+  if (!pack || !isShown) return;
+  isShown = false;
   for (const Ref<Sticker>& sticker : pack->CreatedStickers()) {
     if (sticker && sticker->GetStickerState() == StickerState::Sticked) sticker->SetToChunk();
   }

@@ -55,6 +55,8 @@ class StickerMechanicController final : public Component {
   /// Every sticker of every card, two a card, in card order.
   const std::vector<Ref<Sticker>>& CreatedStickers() const { return createdStickers; }
   bool IsStickerPackShown() const { return isStickerPackShown; }
+  /// From `Show` until Done.
+  bool IsShown() const { return isShown; }
 
   void DragController_OnDragBegin(Vec2 position);
   void DragController_OnProcessDrag(Vec2 position, Vec2 delta);
@@ -100,6 +102,7 @@ class StickerMechanicController final : public Component {
   Ref<Sticker> pressedSticker;
   bool isStickerPressed = false;
   bool isStickerPackShown = false;
+  bool isShown = false;
   bool canUnstickSticker = false;
 };
 

@@ -82,6 +82,8 @@ void StickerPack::Show(const ChunkStickerInfo& record, Action callback) {
 
 void StickerPack::Hide(Action callback) {
   if (isHided) return;
+  // Done may come while the card is still on its way up.
+  tween::Kill(this);
   if (boxCollider) boxCollider->SetEnabled(true);
   isHided = true;
   hideAnimationInfo
