@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/host/device.h"
+#include "engine/input/input_feed.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
@@ -98,21 +99,40 @@ Vec2 ReachPeel(Session& session) {
   return peeled;
 }
 
+/// Moves the finger until what it carries stands over `target`, watching it as a player does.
+void CarryTo(Session& session, const Ref<Sticker>& sticker, Vec2& finger, Vec3 target) {
+  for (int frame = 0; frame < 90; ++frame) {
+    const Vec2 off = OnScreen(target) - OnScreen(sticker->object->Position());
+    if (glm::length(off) < 3) break;
+    finger += Vec2(ClampLength(Vec3(off * 0.5f, 0), 24));
+    InputFeed::Finger(0, TouchPhase::Moved, finger);
+    session.Step();
+  }
+}
+
 /// Peels the first sticker right off, carries it onto the built part's roof and sticks it there,
 /// then presses Done.
 void ReachStuck(Session& session) {
-  Vec2 at = ReachPeel(session);
+  Vec2 finger = ReachPeel(session);
+  Ref<Sticker> sticker;
+  for (const Ref<Sticker>& each : Scenes::FindAll<Sticker>()) {
+    if (each->Index() == 0 && each->UnstickTime() > 0) sticker = each;
+  }
+  if (!sticker) throw std::runtime_error("no sticker is being peeled");
   const float width = Screen::Size().x;
-  const Vec2 off = at + Vec2(0.12f * width, 0.08f * width);
-  DragTo(session, at, off, 0.2f);
+  const Vec2 off = finger + Vec2(0.12f * width, 0.08f * width);
+  DragTo(session, finger, off, 0.2f);
+  finger = off;
   session.Run(0.4f);
-  const Ref<StickerDesk> desk = Scenes::Find<StickerDesk>();
-  const Ref<Chunk> chunk = desk->BuiltChunk();
+  const Ref<Chunk> chunk = Scenes::Find<StickerDesk>()->BuiltChunk();
   Vec3 top = chunk->GetObjectModel()->UpModelPosition();
-  top.y += 0.3f;
-  DragTo(session, off, OnScreen(top), 0.6f);
+  // On the front slope of the roof, clear of the studs along its ridge.
+  top.x -= 0.2f;
+  top.z -= 0.75f;
+  top.y = sticker->object->Position().y;
+  CarryTo(session, sticker, finger, top);
   session.Run(0.2f);
-  Lift(session, OnScreen(top));
+  Lift(session, finger);
   session.Run(1);
   TapObject(session, "Safe/Done");
   session.Run(1);

@@ -11,7 +11,8 @@ namespace toyshelf {
 
 void StickerCurl::Describe(Fields& fields) {
   fields("faceRenderer", faceRenderer)("backRenderer", backRenderer)("size", size);
-  fields("radius", radius)("lean", lean)("reach", reach)("rows", rows);
+  fields("radius", radius)("lean", lean)("reach", reach)("peakPeel", peakPeel);
+  fields("carriedReach", carriedReach)("rows", rows);
 }
 
 void StickerCurl::OnCreate() {
@@ -49,8 +50,12 @@ void StickerCurl::Reshape(float peel, float angle, bool isTurned) {
   const auto place = [&](float x, float z) { return Vec2(c * x + s * z, -s * x + c * z); };
   const float half = size / 2;
   const float extent = std::abs(c) * half + std::abs(s) * half;
-  // The fold line sweeps in from the leading edge; beyond it the sheet wraps round a roll.
-  const float fold = extent - peel * reach * 2 * extent;
+  // The fold line sweeps in from the leading edge as the peel grows to where it goes on by itself;
+  // past that the sticker is off its card, and its corner settles back to a lift while carried.
+  const float rising = std::min(peel / std::max(peakPeel, 1e-3f), 1.0f);
+  const float settling = Clamp01((peel - peakPeel) / std::max(1 - peakPeel, 1e-3f));
+  const float curled = peel <= peakPeel ? reach * rising : glm::mix(reach, carriedReach, settling);
+  const float fold = extent - curled * 2 * extent;
   const float roll = std::max(radius, 1e-3f);
   const auto bend = [&](Vec2 at, Vec3& normal) {
     const float past = at.y - fold;

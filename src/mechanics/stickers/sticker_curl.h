@@ -35,8 +35,10 @@ class StickerCurl final : public Component {
   float radius = 0.12f;
   /// How far the peeled part turns up and back, in radians: past a right angle it leans over.
   float lean = 2.2f;
-  /// How much of the sheet's length has come up at a whole peel.
-  float reach = 0.7f;
+  /// How much of the sheet's length has come up at the peel `peakPeel`, and at a whole peel.
+  float reach = 0.5f;
+  float peakPeel = 0.45f;
+  float carriedReach = 0.15f;
   int rows = 16;
 
   std::shared_ptr<Mesh> face;
