@@ -17,6 +17,8 @@
 #include "mechanics/stickers/sticker_mechanic_ui_controller.h"
 #include "mechanics/stickers/sticker_pack.h"
 #include "mechanics/stickers/sticker_shadow.h"
+#include "services/fake_publisher.h"
+#include "shell/haptics/haptics_manager.h"
 
 namespace toyshelf {
 namespace {
@@ -25,6 +27,13 @@ namespace {
 /// player acts with a finger.
 class StickerStepTest : public SavedAppTest {
  protected:
+  /// The next app's publisher is a fake whose videos the test ends.
+  FakePublisher& FakeAds() {
+    auto made = std::make_unique<FakePublisher>();
+    FakePublisher& fake = *made;
+    Publisher::Install(std::move(made));
+    return fake;
+  }
   void Open() {
     Scenes::Load("Stickers");
     Run(2);
@@ -115,6 +124,42 @@ TEST_F(StickerStepTest, LetGoOverNothingLeavesTheStickerHovering) {
   Release();
   Run(0.5f);
   EXPECT_EQ(sticker->GetStickerState(), StickerState::MovedUp);
+}
+
+TEST_F(StickerStepTest, TheSecondStickerIsUnlockedByAWatchedVideoOnly) {
+  FakePublisher& ads = FakeAds();
+  Open();
+  const Ref<Sticker> second = Shown(1);
+  const Ref<SceneObject> mark = controller->CurrentStickerPack()->object->Find("Card/Slot2/AdMark");
+  ASSERT_EQ(second->GetStickerState(), StickerState::Locked);
+  EXPECT_TRUE(mark->IsActive());
+  for (const AdResult result : {AdResult::Failed, AdResult::Success}) {
+    Tap(OnScreen(second->object->Position()));
+    ASSERT_EQ(ads.videos.size(), 1u);
+    EXPECT_EQ(ads.shown.back(), "item_mfzs");
+    ads.EndVideo(result);
+    Step();
+    const bool isWatched = result == AdResult::Success;
+    EXPECT_EQ(second->GetStickerState(),
+              isWatched ? StickerState::OnStickerPack : StickerState::Locked);
+    EXPECT_NE(mark->IsActive(), isWatched);
+  }
+
+  // Without a video to watch, neither it nor its place is offered.
+  Relaunch();
+  FakeAds().isReady = false;
+  Open();
+  EXPECT_FALSE(Shown(1)->object->IsActive());
+  EXPECT_FALSE(controller->CurrentStickerPack()->CreatedStickersShadows()[1]->object->IsActive());
+  EXPECT_FALSE(controller->CurrentStickerPack()->object->Find("Card/Slot2/AdMark")->IsActive());
+}
+
+TEST_F(StickerStepTest, PeelingPulsesAsItGoes) {
+  Open();
+  EXPECT_GT(HapticsManager::SecondsSinceLastPulse(), 1);
+  Press(OnScreen(Shown(0)->object->Position()));
+  MoveTo(finger + Vec2(0, 0.08f * Screen::Size().y));
+  EXPECT_LT(HapticsManager::SecondsSinceLastPulse(), 0.1f);
 }
 
 TEST_F(StickerStepTest, DoneIsThereFromTheStartSoTheStickersCanBeLeft) {
