@@ -21,6 +21,8 @@
 #include "level/unboxing/box_open_module.h"
 #include "level/unboxing/packet.h"
 #include "level/unboxing/random_parts_box.h"
+#include "mechanics/stickers/sticker_mechanic_controller.h"
+#include "mechanics/stickers/sticker_pack.h"
 #include "meta/biglevels/big_level_controller.h"
 #include "meta/chests/chest_controller.h"
 #include "meta/chests/chest_window.h"
@@ -85,6 +87,7 @@ void Level::Describe(Fields& fields) {
   fields("levelInfoByType", levelInfoByType)("boxOpenModule", boxOpenModule);
   fields("distanceZToMoveLocationInSortLevel", distanceZToMoveLocationInSortLevel);
   fields("rotateController", rotateController)("chestController", chestController);
+  fields("stickerMechanicControllerPrefab", stickerMechanicControllerPrefab);
 }
 
 void Level::OnCreate() {
@@ -191,6 +194,17 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
   }
   std::erase_if(partsPacks, [](const Ref<PartsPack>& pack) { return !pack; });
 
+  if (AbTestController::IsStickerAvailable && stickerMechanicControllerPrefab) {
+    currentStickerMechanicController = Instantiate(stickerMechanicControllerPrefab, object);
+    if (StickerMechanicController::IsStickerAvailableOnLocationChunk(*locationChunk)) {
+      if (isChunkCollectedFirstTime) {
+        tween::After(FIX_DELAY_FOR_UI_EVENT, this, [this] { SetupStickers(); });
+      } else {
+        SetupStickers();
+      }
+    }
+  }
+
   if (boxMeshObject) boxMeshObject->SetActive(false);
   if (randomPartsBox) randomPartsBox->object->SetActive(false);
 
@@ -207,6 +221,12 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
       if (!partsPacks.empty()) partsPacks.front()->object->SetActive(true);
     } else {
       for (const Ref<PartsPack>& pack : partsPacks) ScatterOnTable(*pack->object);
+      if (isStickerSetUp) {
+        for (const Ref<StickerPack>& pack :
+             currentStickerMechanicController->CurrentStickerPacks()) {
+          ScatterOnTable(*pack->object);
+        }
+      }
     }
     OnNeedShowBuildButton();
   }
@@ -333,7 +353,55 @@ void Level::CreateNewChunk(const ChunkByObject& part) {
   ZavuAdsManager::OnLevelStart(kGameMode, ProgressManager::LastCompletedLevel() + 1, partNumber);
 }
 
-void Level::BaseController_OnChunkCollected() { CompleteChuck(); }
+void Level::SetupStickers() {
+  if (!currentStickerMechanicController || !locationChunk) return;
+  currentStickerMechanicController->Initialize(locationChunk);
+  currentStickerMechanicController->EnableRigidbody(-1);
+  if (boxOpenModule) {
+    boxOpenModule->SetStickerPack(currentStickerMechanicController->CurrentStickerPacks());
+  }
+  // A new location's cards are in its box with the packets until it is cut open.
+  if (isChunkCollectedFirstTime) {
+    for (const Ref<StickerPack>& pack : currentStickerMechanicController->CurrentStickerPacks()) {
+      pack->object->SetActive(false);
+    }
+  }
+  StickerMechanicController::OnComplete.Subscribe(this,
+                                                  &Level::StickerMechanicController_OnComplete);
+  StickerMechanicController::OnHidden.Subscribe(this, &Level::StickerMechanicController_OnHidden);
+  isStickerSetUp = true;
+}
+
+void Level::BaseController_OnChunkCollected() {
+  if (!AbTestController::IsStickerAvailable || !currentChunk || !currentChunk->isStickerAvailable ||
+      !currentStickerMechanicController || !isStickerSetUp) {
+    CompleteChuck();
+    return;
+  }
+  // The stickers' landing casts find the pieces, which stop nothing while they are triggers.
+  for (const Ref<ObjectPart>& piece : currentChunk->GetObjectModel()->AllObjectParts()) {
+    if (!piece) continue;
+    piece->SetColliderToTrigger();
+    piece->EnableCollider();
+  }
+  currentStickerMechanicController->DisableRigidbody();
+  currentStickerMechanicController->Show();
+}
+
+void Level::StickerMechanicController_OnComplete() { CompleteChuck(); }
+
+void Level::StickerMechanicController_OnHidden() {
+  if (!currentStickerMechanicController) return;
+  if (!notCompletedChunksByObjects.empty() || vipChunkByObject.chunkPrefab) {
+    if (const Ref<StickerPack> pack = currentStickerMechanicController->CurrentStickerPack()) {
+      ScatterOnTable(*pack->object);
+    }
+    currentStickerMechanicController->EnableRigidbody(-1);
+    return;
+  }
+  Destroy(currentStickerMechanicController->object);
+  currentStickerMechanicController = nullptr;
+}
 
 void Level::CompleteChuck() {
   const int partNumber = notCompletedChunksByObjects.empty() ? 0 : completedChunksCount + 1;

@@ -31,6 +31,7 @@ class PartsPack;
 class RandomPartsBox;
 class RotateController;
 class BoxOpenModule;
+class StickerMechanicController;
 
 /// The level that the game plays: one location built part by part. It takes the previous
 /// location to its shelf, waits for the rank bar and the box, has the box cut open, then builds
@@ -98,6 +99,9 @@ class Level final : public BaseLevel {
   Ref<Chunk> CurrentChunk() const { return currentChunk; }
   const Template<Chunk>& CurrentChunkPrefab() const { return currentChunkPrefab; }
   Ref<BaseController> CurrentController() const { return currentController; }
+  Ref<StickerMechanicController> CurrentStickerMechanicController() const {
+    return currentStickerMechanicController;
+  }
   LevelState CurrentLevelState() const { return currentLevelState; }
   bool IsChunkCollectedFirstTime() const { return isChunkCollectedFirstTime; }
   int CompletedChunksCount() const { return completedChunksCount; }
@@ -156,6 +160,11 @@ class Level final : public BaseLevel {
   void CalculateCurrentMechanicForLevel();
   void CalculateMechanicForChunk(Ref<LocationChunk> location);
   void BaseController_OnChunkCollected();
+  /// Makes the location's sticker cards, unless none of its parts has stickers.
+  void SetupStickers();
+  void StickerMechanicController_OnComplete();
+  /// The card that has just been used goes back among the packets, or the step is over for good.
+  void StickerMechanicController_OnHidden();
   /// While another part follows: the golden offer when only it is left, then the home screen.
   void AfterConnect();
   void BuildReady();
@@ -198,6 +207,7 @@ class Level final : public BaseLevel {
   float distanceZToMoveLocationInSortLevel = 0;
   Ref<RotateController> rotateController;
   Ref<ChestController> chestController;
+  Template<StickerMechanicController> stickerMechanicControllerPrefab;
 
   Ref<LocationChunk> locationChunk;
   std::vector<ChunkByObject> notCompletedChunksByObjects;
@@ -213,6 +223,9 @@ class Level final : public BaseLevel {
   Ref<Chunk> currentChunk;
   Template<Chunk> currentChunkPrefab;
   Ref<BaseController> currentController;
+  Ref<StickerMechanicController> currentStickerMechanicController;
+  /// The location's sticker cards are made and lie among the packets.
+  bool isStickerSetUp = false;
   LevelState currentLevelState = LevelState::None;
   Token moveGoldPacketId;
   Token transformBoxId;

@@ -3,13 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/template.h"
 #include "level/location/saved_location_info.h"
 
 namespace toyshelf {
 
+class Chunk;
+class Sticker;
+struct ChunkByObject;
+
 /// Every saved record about locations, in the store: each location's progress as JSON under its
 /// key, the locations whose idle animation is unlocked, and the levels whose golden packet was
-/// built. The two lists are read once a run and then kept; neither is ever cleared.
+/// built, and where each sticker is stuck. The two lists are read once a run and then kept;
+/// neither is ever cleared.
 class LocationChunkHelper {
  public:
   static constexpr const char* SAVED_LOCATION_CHUNK_INFO_PREFIX_KEY = "saved_location_chunk_info_";
@@ -35,6 +41,23 @@ class LocationChunkHelper {
   static void VipPacketCompleted(int levelNumber);
   static std::string LevelsNumbersWithCompletedGoldPackets();
   static void SetLevelsNumbersWithCompletedGoldPackets(const std::string& text);
+
+  /// The key of the sticker of that index among the location's stickers, saved for that level.
+  static std::string StickerKey(int levelIndex, int stickerIndex);
+  /// Saves each of `currentStickers`, under its index in `createdStickers`: where it is stuck on
+  /// the model of `chunk`, just built from `chunkPrefab`, or the empty text when it is not stuck.
+  /// The part is found by its template in `chunkByObjects`, and the piece by its slot, so that a
+  /// sticker on a piece that took an interchangeable one's place comes back to that place.
+  static void SaveStickerOnChunk(const std::vector<Ref<Sticker>>& createdStickers,
+                                 const std::vector<Ref<Sticker>>& currentStickers,
+                                 const std::vector<ChunkByObject>& chunkByObjects, int levelIndex,
+                                 Chunk& chunk, const Template<Chunk>& chunkPrefab);
+  /// Sticks each of `stickers` that has a saved record onto its piece of the models in
+  /// `chunkByObjects`; gives those with a whole record, also those whose part or piece is not
+  /// there.
+  static std::vector<Ref<Sticker>> CreateStickerOnChunk(
+      const std::vector<Ref<Sticker>>& stickers, const std::vector<ChunkByObject>& chunkByObjects,
+      int levelIndex);
 
  private:
   static std::vector<int>& CheckLevelSequence();

@@ -19,6 +19,7 @@ void DetailInfo::Describe(Fields& fields) {
 }
 
 void ChunkStickerInfo::Describe(Fields& fields) {
+  fields("firstStickerInfo", firstStickerInfo)("secondStickerInfo", secondStickerInfo);
   fields("isNeedOverrideChunkLocation", isNeedOverrideChunkLocation);
   fields("overridenChunkLocation", overridenChunkLocation);
   fields("isNeedOverrideStickerPackHeight", isNeedOverrideStickerPackHeight);

@@ -10,6 +10,7 @@
 #include "level/model/location.h"
 #include "level/model/object_model.h"
 #include "level/model/side_type.h"
+#include "level/model/sticker_info.h"
 
 namespace toyshelf {
 
@@ -33,8 +34,11 @@ struct DetailInfo {
   void Describe(Fields& fields);
 };
 
-/// The settings of a chunk's sticker step that differ from the step's own.
+/// A chunk's two stickers, and the settings of its sticker step that differ from the step's own.
 struct ChunkStickerInfo {
+  StickerInfo firstStickerInfo;
+  /// Unlocked by a rewarded video.
+  StickerInfo secondStickerInfo;
   bool isNeedOverrideChunkLocation = false;
   Location overridenChunkLocation;
   bool isNeedOverrideStickerPackHeight = false;

@@ -14,6 +14,7 @@
 #include "level/model/chunk.h"
 #include "level/model/object_part.h"
 #include "level/unboxing/parts_pack.h"
+#include "mechanics/stickers/sticker_pack.h"
 #include "services/ab_test_controller.h"
 #include "shell/audio/audio_clip_path.h"
 #include "shell/audio/audio_mrg.h"
@@ -74,7 +75,7 @@ void BoxOpenModule::SetupMaterial(const LocationChunk& locationChunk) {
   if (picture) locationPictureRenderer->OwnMaterial().texture = picture;
 }
 
-void BoxOpenModule::SetStickerPack(std::vector<Ref<SceneObject>> packs) {
+void BoxOpenModule::SetStickerPack(std::vector<Ref<StickerPack>> packs) {
   stickerPacks = std::move(packs);
 }
 
@@ -193,9 +194,9 @@ void BoxOpenModule::ThrowOutPacks() {
     }
   }
   for (size_t i = stickerPacks.size(); i-- > 0;) {
-    stickerPacks[i]->SetActive(false);
+    stickerPacks[i]->object->SetActive(false);
     delay += delayBetweenFallenObjectParts;
-    wake(stickerPacks[i], i == 0);
+    wake(stickerPacks[i]->object, i == 0);
   }
   // With nothing to throw out there is no last one to hand over.
   if (allPartsPacks.empty() && stickerPacks.empty()) endCallback();

@@ -17,6 +17,7 @@ class LocationChunk;
 class Material;
 class MeshRenderer;
 class PartsPack;
+class StickerPack;
 
 /// The location's box standing on the table. While the player holds a finger down a knife runs
 /// along its seam; lifting the finger pauses the cut, and the next press goes on from there. Once
@@ -49,8 +50,8 @@ class BoxOpenModule final : public Component {
   /// Prints the box with the location's picture, or gives it the question-mark look when that
   /// switch is on.
   void SetupMaterial(const LocationChunk& locationChunk);
-  /// The objects of the sticker packs that come out after the packets; empty for none.
-  void SetStickerPack(std::vector<Ref<SceneObject>> stickerPacks);
+  /// The sticker packs that come out after the packets; empty for none.
+  void SetStickerPack(std::vector<Ref<StickerPack>> stickerPacks);
   /// Hides the packets and lets the player cut. `callback` runs once every packet and sticker
   /// pack is out.
   void StartOpen(const std::vector<Ref<PartsPack>>& partsPacks, Action callback);
@@ -114,7 +115,7 @@ class BoxOpenModule final : public Component {
   Vec3 startKnifeAngle;
   Action endCallback;
   std::vector<Ref<PartsPack>> allPartsPacks;
-  std::vector<Ref<SceneObject>> stickerPacks;
+  std::vector<Ref<StickerPack>> stickerPacks;
 
   static inline AppLocal<bool> isBoxReady{false};
 };

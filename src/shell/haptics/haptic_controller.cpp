@@ -6,6 +6,7 @@
 #include "level/unboxing/box_open_module.h"
 #include "level/unboxing/packet.h"
 #include "level/unboxing/random_parts_box.h"
+#include "mechanics/stickers/sticker.h"
 #include "meta/chests/chest_controller.h"
 #include "meta/ranks/rank_ui.h"
 #include "shell/haptics/haptics_manager.h"
@@ -42,6 +43,8 @@ void HapticController::OnCreate() {
   Packet::OnOpenEnded.Subscribe(this, &HapticController::Packet_OnOpenEnded);
   RankUi::OnRankUp.Subscribe(this, &HapticController::RankUi_OnRankUp);
   ChestController::OnChestOpen.Subscribe(this, &HapticController::ChestController_OnChestOpen);
+  Sticker::OnDragUnstick.Subscribe(this, &HapticController::Sticker_OnDragUnstick);
+  Sticker::OnUnstickEnded.Subscribe(this, &HapticController::Sticker_OnUnstickEnded);
   // The first step of a drag pulses at once.
   lastPacketPercent = -percentForPacketHaptic;
   lastStickerPercent = -percentForUnstickHaptic;

@@ -2,6 +2,8 @@
 
 #include "engine/host/store.h"
 #include "level/location/location_chunk_helper.h"
+#include "mechanics/stickers/sticker_mechanic_controller.h"
+#include "mechanics/stickers/sticker_mechanic_ui_controller.h"
 #include "shell/input/drag_controller.h"
 
 namespace toyshelf {
@@ -52,6 +54,10 @@ void LevelFixture::BuildPart() {
   CurrentLevel()->MenuWindow_OnBuildButtonClicked();
   Step();
   Mechanic()->ChunkCollected();
+  // A part with stickers waits for Done; these leave them on their card.
+  const Ref<StickerMechanicController> stickers =
+      CurrentLevel()->CurrentStickerMechanicController();
+  if (stickers && stickers->IsShown()) StickerMechanicUiController::OnNext();
 }
 
 void LevelFixture::ConnectPart() {

@@ -25,7 +25,7 @@ class LevelFixture : public SavedAppTest {
   /// Saves the farm as begun, with these parts built.
   static void SaveFarm(std::vector<bool> built);
   static std::vector<bool> SavedFarm();
-  /// Taps build, and finishes the part with its mechanic.
+  /// Taps build, finishes the part with its mechanic, and leaves its stickers with Done.
   void BuildPart();
   /// Waits for the model to rest above its place and presses it in with one swipe.
   void ConnectPart();

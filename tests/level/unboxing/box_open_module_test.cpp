@@ -13,6 +13,7 @@
 #include "level/model/chunk.h"
 #include "level/model/object_part.h"
 #include "level/unboxing/packet.h"
+#include "mechanics/stickers/sticker_pack.h"
 #include "services/ab_test_controller.h"
 #include "shell/input/tap_controller.h"
 #include "support/app_test.h"
@@ -151,8 +152,10 @@ TEST_F(BoxOpenModuleTest, ThrowsPacketsOutInBatchesAndThenRises) {
     box = Spawn(kBox)->Get<BoxOpenModule>();
     Step();
     std::vector<Ref<PartsPack>> packs = MakePacks(test.packs);
-    std::vector<Ref<SceneObject>> stickers;
-    for (int i = 0; i < test.stickers; ++i) stickers.push_back(Spawn("{name: Stickers}"));
+    std::vector<Ref<StickerPack>> stickers;
+    for (int i = 0; i < test.stickers; ++i) {
+      stickers.push_back(Spawn("{name: Stickers, StickerPack: {}}")->Get<StickerPack>());
+    }
     box->SetStickerPack(stickers);
     float called = -1;
     float time = -2.5f;  // From the sound, which plays 1 s after the cut's 1.5 s.
@@ -161,7 +164,7 @@ TEST_F(BoxOpenModuleTest, ThrowsPacketsOutInBatchesAndThenRises) {
 
     std::vector<Ref<SceneObject>> all;
     for (const Ref<PartsPack>& pack : packs) all.push_back(pack->object);
-    all.insert(all.end(), stickers.begin(), stickers.end());
+    for (const Ref<StickerPack>& pack : stickers) all.push_back(pack->object);
     std::vector<float> out(all.size(), -1);
     float risen = -1;
     TapController::OnDown();

@@ -11,6 +11,7 @@ std::vector<Stop> ShellStops();
 std::vector<Stop> ModelStops();
 std::vector<Stop> UnboxingStops();
 std::vector<Stop> MechanicStops();
+std::vector<Stop> StickerStops();
 std::vector<Stop> ShopStops();
 std::vector<Stop> MenuStops();
 
