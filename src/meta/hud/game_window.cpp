@@ -4,6 +4,8 @@
 #include "level/level/level.h"
 #include "level/mechanics/base_controller.h"
 #include "level/model/object_part.h"
+#include "mechanics/stickers/sticker_mechanic_controller.h"
+#include "mechanics/stickers/sticker_mechanic_ui_controller.h"
 #include "services/ab_test_controller.h"
 #include "services/velnor_controller.h"
 #include "shell/effects/effect_handler.h"
@@ -21,11 +23,14 @@ void GameWindow::Describe(Fields& fields) {
   fields("showHideAutoCollectButton", showHideAutoCollectButton);
   fields("autoCollectButton", autoCollectButton)("places", places);
   fields("rawImagePreviewObject", rawImagePreviewObject);
+  fields("stickerMechanicUiControllerPrefab", stickerMechanicUiControllerPrefab);
 }
 
 void GameWindow::OnCreate() {
   BaseGameWindow::OnCreate();
   BaseController::OnPacketOpened.Subscribe(this, &GameWindow::BaseController_OnPacketOpened);
+  StickerMechanicController::OnStartShow.Subscribe(
+      this, &GameWindow::StickerMechanicController_OnStartShow);
   autoCollectButton->OnClick.Subscribe(this, [this] {
     VelnorController::ShowRewarded(kAutoCollectPlace, {this, [this](bool isSuccess) {
                                                          if (isSuccess) AutoCollect();
@@ -72,6 +77,12 @@ void GameWindow::AutoCollect() {
 void GameWindow::RestartButton_OnClick() {
   OnHomePressed();
   Hide({}, true);
+}
+
+void GameWindow::StickerMechanicController_OnStartShow(const ChunkStickerInfo&) {
+  if (stickerMechanicUiControllerPrefab) Instantiate(stickerMechanicUiControllerPrefab, object);
+  if (showHideFindAnimation) showHideFindAnimation->Hide(false);
+  if (showHideAutoCollectButton) showHideAutoCollectButton->Hide(false);
 }
 
 }  // namespace toyshelf

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "engine/assets/template.h"
 #include "meta/hud/base_game_window.h"
 
 namespace toyshelf {
 
 class BaseAnimation;
+class StickerMechanicUiController;
+struct ChunkStickerInfo;
 
 /// The HUD while a part is built: a "find" hint, a home button that abandons the part, and from
 /// the second level on a button that finishes the part for a video. The base's restart button is
@@ -32,6 +35,7 @@ class GameWindow final : public BaseGameWindow {
  private:
   void OnStart() override;
   void BaseController_OnPacketOpened();
+  void StickerMechanicController_OnStartShow(const ChunkStickerInfo& info);
   void AutoCollect();
 
   Ref<BaseAnimation> showHideHomeButtonAnimation;
@@ -40,6 +44,7 @@ class GameWindow final : public BaseGameWindow {
   Ref<Button> autoCollectButton;
   std::vector<Ref<SceneObject>> places;
   Ref<SceneObject> rawImagePreviewObject;
+  Template<StickerMechanicUiController> stickerMechanicUiControllerPrefab;
 };
 
 }  // namespace toyshelf
