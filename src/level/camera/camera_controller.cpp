@@ -7,6 +7,7 @@
 #include "level/mechanics/base_varnock_level_mechanics.h"
 #include "level/unboxing/box_open_module.h"
 #include "level/unboxing/random_parts_box.h"
+#include "mechanics/stickers/sticker_mechanic_controller.h"
 #include "meta/chests/chest_controller.h"
 #include "meta/chests/chest_window.h"
 #include "shell/input/touch_manager.h"
@@ -85,6 +86,8 @@ void CameraController::OnCreate() {
   Level::OnInitialized.Subscribe(this, &CameraController::Level_OnInitialized);
   Level::OnLevelStateChanged.Subscribe(this, &CameraController::Level_OnLevelStateChanged);
   Level::OnLevelCompleted.Subscribe(this, &CameraController::Level_OnLevelCompleted);
+  StickerMechanicController::OnStartShow.Subscribe(
+      this, &CameraController::StickerMechanicController_OnStartShow);
   BoxOpenModule::OnOpenStarted.Subscribe(this, &CameraController::BoxOpenModule_OnOpenStarted);
   BoxOpenModule::OnBoxOpened.Subscribe(this, &CameraController::BoxOpenModule_OnBoxOpened);
   BaseController::OnControllerInitialized.Subscribe(
@@ -231,6 +234,12 @@ void CameraController::Level_OnLevelStateChanged(LevelState state) {
 
 void CameraController::Level_OnLevelCompleted() {
   SetNewCameraLocation(winCameraLocation, transformToWinCameraLocationAnimationInfo, false, true);
+}
+
+void CameraController::StickerMechanicController_OnStartShow(const ChunkStickerInfo& info) {
+  Location location = stickerCameraLocation;
+  if (info.isNeedOverrideCameraHeight) location.localPosition.y = info.overridenCameraHeight;
+  SetNewCameraLocation(location, moveToStickerAnimationInfo, false, true);
 }
 
 void CameraController::BoxOpenModule_OnOpenStarted() {

@@ -12,6 +12,8 @@
 
 namespace toyshelf {
 
+struct ChunkStickerInfo;
+
 class Camera;
 
 /// The viewpoint that a mechanic starts from, offset by the mechanic's place on the table.
@@ -101,6 +103,7 @@ class CameraController : public Singleton<CameraController> {
   void Level_OnInitialized();
   void Level_OnLevelStateChanged(LevelState state);
   void Level_OnLevelCompleted();
+  void StickerMechanicController_OnStartShow(const ChunkStickerInfo& info);
   void BoxOpenModule_OnOpenStarted();
   void BoxOpenModule_OnBoxOpened();
   void RandomPartsBox_OnHide();
