@@ -11,5 +11,6 @@ std::vector<Stop> ShellStops();
 std::vector<Stop> ModelStops();
 std::vector<Stop> UnboxingStops();
 std::vector<Stop> MechanicStops();
+std::vector<Stop> CollectionStops();
 
 }  // namespace toyshelf::playtest

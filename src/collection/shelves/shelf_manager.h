@@ -1,0 +1,125 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/template.h"
+#include "level/model/location.h"
+#include "shell/helpers/animation_info.h"
+#include "shell/helpers/singleton.h"
+
+namespace toyshelf {
+
+class BoxPlacement;
+class LocationChunk;
+class Shelf;
+
+/// The shelves of the game scene. Every level has one place on a shelf, in level order; the
+/// shelf templates follow one another cyclically. The shelf of the level being played, the
+/// current shelf, stands at `currentShelfTransform`; the shelves before it exist only while they
+/// are shown, in the room of earlier shelves or in the collection, with room tiles laid along
+/// them. Nothing is saved: every shelf is rebuilt from the last completed level and the
+/// generator's level list. Level indices here are 0-based: a level number minus 1.
+class ShelfManager final : public Singleton<ShelfManager> {
+ public:
+  /// A room tile's length along x, in units, and where the tiling starts.
+  static constexpr float kRoomTileStep = 166;
+  static constexpr float kRoomTilesStartX = 250;
+
+  void Describe(Fields& fields) override;
+
+  /// Builds and fills the shelf of level index `completedLevelsCount` unless a current shelf
+  /// exists.
+  void CreateCurrentShelf(int completedLevelsCount);
+  /// Builds, empty, every shelf before the one of level index `completedLevelsCount`, lined up
+  /// from the current shelf (`isCollection`) or from the room start, newest first.
+  void CreatePreviousShelves(int completedLevelsCount, bool isCollection);
+  /// Flies a finished location onto its place on the current shelf.
+  void SetLocationChunkToPlace(Ref<LocationChunk> chunk);
+  /// Raises the full current shelf, moves it to the room start and lowers it there; the next
+  /// shelf is built at once and shown when the move is over.
+  void SetCurrentShelfToShelfRoom();
+  /// Destroys the previous shelves and the room tiles, and lets the location templates go.
+  void DestroyPreviousShelves();
+  void ShowAnimatedBoxForCurrentShelf();
+  void DisableBoxesInCurrentShelf();
+
+  /// 0 for the current shelf, i for the i-th one back from it. Throws `std::out_of_range` past
+  /// the shelves there are.
+  Ref<Shelf> GetShelf(int index) const;
+  Location GetShelfInCollectionLocation(int index) const;
+  /// On the current shelf, else on the oldest previous shelf that holds it. Throws
+  /// `std::out_of_range` for a placement of no shelf.
+  int GetBoxPlacementIndex(const Ref<BoxPlacement>& placement) const;
+  /// Of the current shelf's place of the 1-based `levelNumber`.
+  Vec3 GetLocationOnShelfPosition(int levelNumber) const;
+  /// The box of the level being played.
+  Ref<SceneObject> GetShelBoxTransform() const;
+  Vec3 GetRandomBoxPositionOnShelf() const;
+  /// A new first box on the current shelf for the level being played.
+  void RecreateLastLevelBox();
+
+  /// One more than the index of the shelf that holds level index `completedLevelsCount`.
+  int GetNeededShelvesCount(int completedLevelsCount) const;
+  /// Shelf `shelvesCount` (0-based) with its places' paths, under `shelParent`.
+  Ref<Shelf> CreateShelfByIndex(const std::vector<std::string>& levelPaths, int shelvesCount,
+                                int completedLevelsCount);
+  /// The level index of the first place of shelf `shelfIndex`.
+  int StartIndexOfShelf(int shelfIndex) const;
+  void CreateRoomTile(float positionX);
+  /// Lays the next tile when the tiled stretch ends before `lastShelfPosition` plus a tile.
+  void CreateRoomTiles(float lastShelfPosition);
+
+  // Developer buttons, with `testPregeneratedShelves` for the completed count.
+  void TextCreateShelf();
+  void TestCreateLAstShelf();
+
+  Ref<Shelf> CurrentShelf() const { return currentShelf; }
+  void SetCurrentShelf(Ref<Shelf> shelf) { currentShelf = shelf; }
+  /// The current shelf has no box left.
+  bool IsNextNewShelf() const;
+  /// The game viewpoint of the current shelf.
+  Location CameraLocationForCurrentShelf() const;
+  /// The game viewpoint of the shelf just moved into the room, as it stands at the room start.
+  Location CameraLocationForCurrentShelfInRoom() const;
+  /// Oldest first.
+  const std::vector<Ref<Shelf>>& AllPreviousShelves() const { return allPreviousShelves; }
+  const std::vector<Ref<SceneObject>>& ExistedTiles() const { return existedTiles; }
+  float LastRoomTilePositionX() const { return lastRoomTilePositionX; }
+  int TestPregeneratedShelves() const { return testPregeneratedShelves; }
+
+ private:
+  void OnDestroy() override;
+
+  /// The location path of each level index, from the generator's level list.
+  static std::vector<std::string> LevelPaths();
+
+  float delayForCreateEnvironment = 0.3f;  ///< Seconds into the room move's middle step.
+  float moveShelfToRoomYOffset = 0;
+  AnimationInfo raiseShelfAnimationInfo;
+  AnimationInfo moveShelfAnimationInfo;
+  AnimationInfo lowerShelfAnimationInfo;
+  /// From the border of one shelf to the border of the next.
+  float xDistanceBetweenShelves = 0;
+  Ref<SceneObject> currentShelfTransform;
+  /// The room start: where a full shelf lands.
+  Ref<SceneObject> previousShelvesStartTransform;
+  AnimationInfo transformLocationToShelfAnimationInfo;
+  float zOffsetToPlaceLocationInShelf = 0;
+  /// Also the lift of the room move.
+  float yOffsetToPlaceLocationInShelf = 0;
+  AnimationInfo zPlaceLocationInShelfAnimationInfo;
+  AnimationInfo finalPlaceLocationInShelAnimationInfo;
+  std::vector<Template<Shelf>> shelfPrefabs;
+  Ref<SceneObject> shelParent;
+  Ref<SceneObject> _roomParent;
+  Template<> _roomTile;
+  int testPregeneratedShelves = 0;
+
+  Ref<Shelf> currentShelf;
+  std::vector<Ref<Shelf>> allPreviousShelves;
+  std::vector<Ref<SceneObject>> existedTiles;
+  float lastRoomTilePositionX = kRoomTilesStartX;
+};
+
+}  // namespace toyshelf
