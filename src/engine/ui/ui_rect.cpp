@@ -115,6 +115,9 @@ Rect UiRect::ScreenRect() const {
 }
 
 bool UiRect::Contains(Vec2 screenPoint) const {
+  // Shrunk to nothing, it covers no point, though every point maps back to its middle.
+  const Vec3 scale = object->WorldScale();
+  if (scale.x == 0 || scale.y == 0) return false;
   const Vec3 local = object->ToLocal(Vec3(screenPoint, object->Position().z));
   return LocalRect().Contains(Vec2(local));
 }

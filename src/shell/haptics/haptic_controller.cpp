@@ -6,6 +6,7 @@
 #include "level/unboxing/box_open_module.h"
 #include "level/unboxing/packet.h"
 #include "level/unboxing/random_parts_box.h"
+#include "meta/ranks/rank_ui.h"
 #include "shell/haptics/haptics_manager.h"
 #include "ui/windows/window_manager.h"
 
@@ -38,6 +39,7 @@ void HapticController::OnCreate() {
   BoxOpenModule::OnCutEnded.Subscribe(this, &HapticController::BoxOpenModule_OnCutEnded);
   Packet::OnDragOpen.Subscribe(this, &HapticController::Packet_OnDragOpen);
   Packet::OnOpenEnded.Subscribe(this, &HapticController::Packet_OnOpenEnded);
+  RankUi::OnRankUp.Subscribe(this, &HapticController::RankUi_OnRankUp);
   // The first step of a drag pulses at once.
   lastPacketPercent = -percentForPacketHaptic;
   lastStickerPercent = -percentForUnstickHaptic;

@@ -83,6 +83,12 @@ TEST_F(UiRectTest, ATurnedOrScaledRectIsHitWhereItIsDrawn) {
   EXPECT_FALSE(corner->Contains({450, 900}));
   EXPECT_TRUE(corner->Contains({490, 920}));
   ExpectRect(corner->ScreenRect(), {{470, 910}, {510, 930}});
+  // Shrunk to nothing, by itself or by its parent, it is hit nowhere.
+  corner->object->SetLocalScale(0);
+  EXPECT_FALSE(corner->Contains({490, 920}));
+  corner->object->SetLocalScale(1);
+  RectOf("Panel")->object->SetLocalScale({1, 0, 1});
+  EXPECT_FALSE(corner->Contains({470, 910}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "level/generation/generator.h"
 #include "level/location/location_chunk.h"
+#include "level/model/object_part.h"
 #include "playtest/session.h"
 #include "playtest/stops/groups.h"
 #include "shell/level_loop/level_manager.h"

@@ -12,5 +12,6 @@ std::vector<Stop> ModelStops();
 std::vector<Stop> UnboxingStops();
 std::vector<Stop> MechanicStops();
 std::vector<Stop> CollectionStops();
+std::vector<Stop> MetaStops();
 
 }  // namespace toyshelf::playtest

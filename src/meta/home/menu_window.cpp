@@ -1,0 +1,252 @@
+#include "meta/home/menu_window.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "level/camera/camera_controller.h"
+#include "level/level/level.h"
+#include "level/model/object_part.h"
+#include "meta/packets/gold_packet_ui.h"
+#include "meta/ranks/rank_ui.h"
+#include "services/velnor_controller.h"
+#include "services/zavu_ads_manager.h"
+#include "services/zavu_push_item.h"
+#include "shell/audio/audio_clip_path.h"
+#include "shell/audio/audio_mrg.h"
+#include "shell/effects/effect_handler.h"
+#include "shell/input/tap_controller.h"
+#include "shell/splash/splash_screen.h"
+#include "ui/animation/base_animation_extensions.h"
+#include "ui/animation/fade_animation.h"
+#include "ui/windows/window_manager.h"
+
+namespace toyshelf {
+
+REGISTER_COMPONENT(MenuWindow);
+
+void MenuWindow::Describe(Fields& fields) {
+  BaseWindow::Describe(fields);
+  fields("rankUi", rankUi)("settingsButtonAnimation", settingsButtonAnimation);
+  fields("showHideRankAnimationInfo", showHideRankAnimationInfo);
+  fields("goldPacketUiPrefab", goldPacketUiPrefab);
+  fields("showHideProgressBarAnimation", showHideProgressBarAnimation);
+  fields("showHideStartTutorialAnimation", showHideStartTutorialAnimation);
+  fields("startShowButtonText", startShowButtonText)("collectionBackButton", collectionBackButton);
+  fields("showHideCollectionBackButtonAnimation", showHideCollectionBackButtonAnimation);
+  fields("progressImage", progressImage)("progressTexts", progressTexts);
+  fields("settingsButton", settingsButton)("menuButtons", menuButtons);
+  fields("delayBetweenShowMenuButtons", delayBetweenShowMenuButtons);
+  fields("tapToStartAnimation", tapToStartAnimation);
+}
+
+void MenuWindow::OnCreate() {
+  *instance = this;
+  Level::OnLevelStateChanged.Subscribe(this, &MenuWindow::Level_OnLevelStateChanged);
+  Level::OnNeedShowBuildButton.Subscribe(this, &MenuWindow::Level_OnNeedShowBuildButton);
+  Level::OnNeedShowStartOpenBoxButton.Subscribe(this,
+                                                &MenuWindow::Level_OnNeedShowStartOpenBoxButton);
+  RankUi::OnRankFilled.Subscribe(this, &MenuWindow::RankUi_OnRankFilled);
+  TapController::OnDown.Subscribe(this, &MenuWindow::TapController_OnDown);
+  SplashScreen::OnGameSceneLoad.Subscribe(this, &MenuWindow::SplashScreen_OnGameSceneLoad);
+  if (settingsButton) {
+    settingsButton->OnClick.Subscribe(
+        this, [] { WindowManager::Instance()->ShowWindow(WindowType::SettingsPopup); });
+  }
+  for (const Ref<MenuButton>& button : menuButtons) {
+    button->OnPress.Subscribe(this, &MenuWindow::MenuButton_OnPress);
+  }
+}
+
+void MenuWindow::OnStart() {
+  const float progress = Level::LevelProgress();
+  for (const Ref<Text>& text : progressTexts) {
+    text->text = std::to_string(static_cast<int>(progress * 100)) + "%";
+  }
+  if (progressImage) progressImage->fillAmount = progress;
+  if (!Level::IsGoldenPack()) return;
+  isGoldenPacket = true;
+  showHideProgressBarAnimation->Hide(true);
+  ShowGoldenPacketUiWhenPlaced();
+  HideMenuButtons();
+  showHideStartTutorialAnimation->Hide(false);
+}
+
+void MenuWindow::Show(std::shared_ptr<BaseWindowInfo> info) {
+  const bool wasGoldenPacket = isGoldenPacket;
+  const auto menuInfo = std::dynamic_pointer_cast<MenuWindowInfo>(info);
+  isGoldenPacket = menuInfo && menuInfo->isGoldenPacket;
+  BaseWindow::Show(std::move(info));
+  // After the window's own show, so that the offer's hiding of the rest is not undone by it.
+  if (wasGoldenPacket || isGoldenPacket) ShowGoldenPacketUiWhenPlaced();
+  if (!isFirstShow) ShowPushItem();
+}
+
+void MenuWindow::Hide(Action onComplete, bool isNeedDestroy) {
+  BaseWindow::Hide(std::move(onComplete), isNeedDestroy);
+  isBuildButtonShown = false;
+  showHideStartTutorialAnimation->Hide(false);
+  showHideProgressBarAnimation->Hide(false);
+  for (const Ref<MenuButton>& button : menuButtons) button->Hide();
+  if (goldPacketUi) goldPacketUi->Hide();
+  ClosePushItem();
+}
+
+void MenuWindow::ShowPushItem() {
+  if (const Ref<ZavuAdsManager> ads = ZavuAdsManager::Instance()) {
+    if (const Ref<ZavuPushItem> item = ads->PushItem()) item->Show();
+  }
+}
+
+void MenuWindow::ClosePushItem() {
+  if (const Ref<ZavuAdsManager> ads = ZavuAdsManager::Instance()) {
+    if (const Ref<ZavuPushItem> item = ads->PushItem()) item->Close();
+  }
+}
+
+void MenuWindow::ShowSettingsButton() { settingsButtonAnimation->Show(nullptr); }
+
+void MenuWindow::HideSettingsButton() { settingsButtonAnimation->Hide(false); }
+
+void MenuWindow::ShowMenuButtons() {
+  float delay = 0;
+  for (const Ref<MenuButton>& button : menuButtons) {
+    button->Show(delay);
+    delay += delayBetweenShowMenuButtons;
+  }
+}
+
+void MenuWindow::HideMenuButtons() {
+  VelnorController::ShowBanner();
+  for (const Ref<MenuButton>& button : menuButtons) button->Hide();
+}
+
+void MenuWindow::ShowTapToStartAnimation() {
+  if (!tapToStartAnimation->IsShow()) tapToStartAnimation->Show(nullptr);
+}
+
+void MenuWindow::HideTapToStartAnimation() {
+  if (tapToStartAnimation->IsShow()) tapToStartAnimation->Hide(false);
+}
+
+void MenuWindow::ShowCollectionBackButton() {
+  showHideCollectionBackButtonAnimation->Show(nullptr);
+  collectionBackButton->isInteractable = true;
+}
+
+void MenuWindow::HideCollectionBackButton() {
+  collectionBackButton->isInteractable = false;
+  showHideCollectionBackButtonAnimation->Hide(false);
+}
+
+void MenuWindow::RankShow() { Level_OnLevelStateChanged(LevelState::RankAnimation); }
+
+void MenuWindow::AddToShowAnimations(const Ref<BaseAnimation>& animation) {
+  // A window shown again brings the hint back with it; it is listed once however often it shows.
+  std::vector<Ref<BaseAnimation>>& shown = ShowAnimations();
+  if (std::ranges::find(shown, animation) == shown.end()) shown.push_back(animation);
+}
+
+void MenuWindow::ShowRankPanel(Action onShown) {
+  if (showHideRankAnimationInfo->IsShow()) {
+    onShown();
+    return;
+  }
+  showHideRankAnimationInfo->Show(std::move(onShown));
+}
+
+void MenuWindow::ShowGoldenPacketUiWhenPlaced() {
+  if (goldPacketUi) return;
+  if (CameraController::IsCameraPlaced()) {
+    CreateAndShowGoldenPacketUi();
+  } else {
+    CameraController::AddCameraPlacedCallback({this, [this] { CreateAndShowGoldenPacketUi(); }});
+  }
+}
+
+void MenuWindow::CreateAndShowGoldenPacketUi() {
+  if (goldPacketUi || !goldPacketUiPrefab) return;
+  goldPacketUi = Instantiate(goldPacketUiPrefab, object);
+  goldPacketUi->Show();
+  BaseAnimationExtensions::Hide(HideAnimations(), false);
+  goldPacketUi->OnButtonClicked.Subscribe(this, &MenuWindow::GoldPacketUi_OnButtonClicked);
+}
+
+void MenuWindow::GoldPacketUi_OnButtonClicked(bool isAccept) {
+  if (!isAccept) {
+    OnGoldenPacketButtonClicked(false);
+    return;
+  }
+  // A video that was not watched leaves the offer up.
+  VelnorController::ShowRewarded(kGoldenPlace, {this, [this](bool isSuccess) {
+                                                  if (!isSuccess) return;
+                                                  if (goldPacketUi) goldPacketUi->Hide();
+                                                  OnGoldenPacketButtonClicked(true);
+                                                }});
+}
+
+void MenuWindow::Level_OnNeedShowStartOpenBoxButton() {
+  showHideStartTutorialAnimation->Show(nullptr);
+  startShowButtonText->text = VelnorController::GetLocalizedString(START_TEXT_KEY);
+  isBuildButtonShown = false;
+  ShowMenuButtons();
+  ShowRankPanel({});
+  if (!isFirstShow) ShowPushItem();
+}
+
+void MenuWindow::Level_OnNeedShowBuildButton() {
+  if (isGoldenPacket) return;
+  AddToShowAnimations(showHideStartTutorialAnimation);
+  showHideStartTutorialAnimation->Show(nullptr);
+  startShowButtonText->text = VelnorController::GetLocalizedString(BUILD_TEXT_KEY);
+  isBuildButtonShown = true;
+  AddToShowAnimations(showHideProgressBarAnimation);
+  showHideProgressBarAnimation->Show(nullptr);
+  ShowMenuButtons();
+}
+
+void MenuWindow::TapController_OnDown() {
+  if (rankUi->IsInFillingAnimation() || !showHideStartTutorialAnimation->IsShow()) return;
+  HideMenuButtons();
+  if (isBuildButtonShown) {
+    OnBuildButtonClicked();
+  } else {
+    OnStartOpenBoxButtonClicked();
+    showHideStartTutorialAnimation->Hide(false);
+  }
+  ClosePushItem();
+}
+
+void MenuWindow::Level_OnLevelStateChanged(LevelState state) {
+  if (state == LevelState::RankAnimation) {
+    ClosePushItem();
+    BaseAnimationExtensions::Hide(HideAnimations(), false);
+    ShowRankPanel({this, [this] { rankUi->TryStartAnimationRank(true); }});
+  } else if (state == LevelState::FlyingFromShelfToShelfModel) {
+    ClosePushItem();
+    showHideStartTutorialAnimation->Hide(false);
+    showHideRankAnimationInfo->Hide(false);
+    if (const Ref<AudioMrg> audio = AudioMrg::Instance()) audio->StopSound(AudioClipPath::progress);
+  }
+}
+
+void MenuWindow::RankUi_OnRankFilled() { BaseAnimationExtensions::Show(HideAnimations()); }
+
+void MenuWindow::SplashScreen_OnGameSceneLoad() {
+  isFirstShow = false;
+  ShowPushItem();
+}
+
+void MenuWindow::MenuButton_OnPress(MenuButtonType type) {
+  switch (type) {
+    case MenuButtonType::ShopButton:
+      WindowManager::Instance()->ShowWindow(WindowType::ShopScreen);
+      break;
+    case MenuButtonType::EpicLevels: OnEpicLevelButtonClicked(); break;
+    default: break;
+  }
+}
+
+}  // namespace toyshelf
