@@ -1,5 +1,6 @@
 #include "level/camera/camera_controller.h"
 
+#include "collection/shelves/shelf_manager.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "level/level/level.h"
@@ -8,6 +9,7 @@
 #include "level/unboxing/box_open_module.h"
 #include "level/unboxing/random_parts_box.h"
 #include "shell/input/touch_manager.h"
+#include "shell/progress/progress_manager.h"
 #include "ui/components/screen_scalers.h"
 
 namespace toyshelf {
@@ -83,6 +85,8 @@ void CameraController::OnCreate() {
   Level::OnInitialized.Subscribe(this, &CameraController::Level_OnInitialized);
   Level::OnLevelStateChanged.Subscribe(this, &CameraController::Level_OnLevelStateChanged);
   Level::OnLevelCompleted.Subscribe(this, &CameraController::Level_OnLevelCompleted);
+  Level::OnLocationTransformToShelf.Subscribe(this,
+                                              &CameraController::Level_OnLocationTransformToShelf);
   BoxOpenModule::OnOpenStarted.Subscribe(this, &CameraController::BoxOpenModule_OnOpenStarted);
   BoxOpenModule::OnBoxOpened.Subscribe(this, &CameraController::BoxOpenModule_OnBoxOpened);
   BaseController::OnControllerInitialized.Subscribe(
@@ -215,14 +219,47 @@ void CameraController::ToLocation(const AnimationInfo& animationInfo, bool isImm
 }
 
 void CameraController::Level_OnInitialized() {
-  if (!isCameraFromLevelInializeDisabled && Level::IsLevelActive()) {
-    ToLocation(locationChunkAnimationInfo, isFirstTime);
+  if (!isCameraFromLevelInializeDisabled) {
+    if (Level::IsLevelActive()) {
+      ToLocation(locationChunkAnimationInfo, isFirstTime);
+    } else {
+      SetNewCameraLocation(ShelfManager::Instance()->CameraLocationForCurrentShelf(),
+                           transformFromBigLevelToLevelAnimationInfo, isFirstTime, true);
+    }
   }
   isFirstTime = false;
 }
 
+void CameraController::Level_OnLocationTransformToShelf(bool isTransform) {
+  (void)isTransform;
+  const Ref<ShelfManager> shelves = ShelfManager::Instance();
+  Location onShelf = modelOnShelfOffsetLocation;
+  onShelf.localPosition +=
+      shelves->GetLocationOnShelfPosition(ProgressManager::LastCompletedLevel());
+  isCameraFromLevelInializeDisabled = true;
+  SetCameraSequence({onShelf, shelves->CameraLocationForCurrentShelf()},
+                    {transformToModelOnShelfAnimationInfo, transformToShelfAnimationInfo},
+                    {this, [this] { isCameraFromLevelInializeDisabled = false; }});
+}
+
 void CameraController::Level_OnLevelStateChanged(LevelState state) {
-  if (state == LevelState::BoxOnTable) ToLocation(locationChunkAnimationInfo, false);
+  const Ref<ShelfManager> shelves = ShelfManager::Instance();
+  if (state == LevelState::FlyingFromShelfToShelfModel) {
+    const bool isSorting = Level::CurrentMechanic() == MechanicType::Sorting;
+    Location box = isSorting ? randomBoxOnShelfOffsetLocation : modelOnShelfOffsetLocation;
+    box.localPosition +=
+        isSorting ? shelves->GetRandomBoxPositionOnShelf()
+                  : shelves->GetLocationOnShelfPosition(ProgressManager::LastCompletedLevel() + 1);
+    SetNewCameraLocation(box, transformFromShelfToModelOnShelfAnimationInfo, false, true);
+  } else if (state == LevelState::BoxOnTable) {
+    ToLocation(locationChunkAnimationInfo, false);
+  } else if (state == LevelState::MoveShelfInRoom) {
+    SetCameraSequence(
+        {shelves->CameraLocationForCurrentShelfInRoom(), shelves->CameraLocationForCurrentShelf()},
+        {transformCameraWithCurrentShelfToRoomAnimationInfo,
+         transformFromRoomToCurrentShelfAnimationInfo},
+        {});
+  }
 }
 
 void CameraController::Level_OnLevelCompleted() {

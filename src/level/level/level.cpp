@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "collection/shelves/shelf_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/host/store.h"
@@ -21,6 +22,10 @@
 #include "level/unboxing/box_open_module.h"
 #include "level/unboxing/packet.h"
 #include "level/unboxing/random_parts_box.h"
+#include "meta/home/menu_window.h"
+#include "meta/hud/game_window.h"
+#include "meta/ranks/rank_manager.h"
+#include "meta/ranks/rank_ui.h"
 #include "services/ab_test_controller.h"
 #include "services/exit_view.h"
 #include "services/zavu_ads_manager.h"
@@ -86,6 +91,14 @@ void Level::Describe(Fields& fields) {
 void Level::OnCreate() {
   CameraController::OnCameraPlaced.Subscribe(this, &Level::CameraController_OnCameraPlaced);
   BoxOpenModule::OnBoxOpened.Subscribe(this, &Level::BoxOpenModule_OnBoxOpened);
+  MenuWindow::OnBuildButtonClicked.Subscribe(this, &Level::MenuWindow_OnBuildButtonClicked);
+  MenuWindow::OnGoldenPacketButtonClicked.Subscribe(this,
+                                                    &Level::MenuWindow_OnGoldenPacketButtonClicked);
+  MenuWindow::OnStartOpenBoxButtonClicked.Subscribe(this,
+                                                    &Level::MenuWindow_OnStartOpenBoxButtonClicked);
+  MenuWindow::OnEpicLevelButtonClicked.Subscribe(this, &Level::MenuWindow_OnEpicLevelButtonClicked);
+  RankUi::OnRankFilled.Subscribe(this, &Level::RankUi_OnRankFilled);
+  GameWindow::OnHomePressed.Subscribe(this, &Level::GameWindow_OnHomePressed);
   ZavuAdsManager::ShowBanner();
   // The switch's text is empty in this game, which leaves the per-part alternation off.
   mixedMechanicsInLevelInfo = MixedMechanicsInLevelInfo::FromText("");
@@ -122,6 +135,7 @@ void Level::SetCurrentLevelState(LevelState state) {
   *isLevelActive = state == LevelState::ChoosePacket;
   if (state == currentLevelState) return;
   currentLevelState = state;
+  if (state == LevelState::OpenBox) ShelfManager::Instance()->DestroyPreviousShelves();
   OnLevelStateChanged(state);
 }
 
@@ -140,6 +154,7 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
   locationChunk->object->Translate(locationChunk->OffsetOnLevel());
 
   if (previous) {
+    ShelfManager::Instance()->SetLocationChunkToPlace(previous);
     SetCurrentLevelState(LevelState::Prepare);
     OnLocationTransformToShelf(true);
     *previousLocation = nullptr;
@@ -188,6 +203,7 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
 
   if (boxMeshObject) boxMeshObject->SetActive(false);
   if (randomPartsBox) randomPartsBox->object->SetActive(false);
+  ShelfManager::Instance()->CreateCurrentShelf(ProgressManager::LastCompletedLevel());
 
   if (isChunkCollectedFirstTime) {
     for (const Ref<PartsPack>& pack : partsPacks) pack->object->SetActive(false);
@@ -269,7 +285,7 @@ void Level::CalculateMechanicForChunk(Ref<LocationChunk> location) {
 }
 
 void Level::AddRankStep() {
-  // The rank bar's own store takes the step; here only the debt is settled.
+  RankManager::Instance()->AddRank(-1);
   Store::SetInt(OWED_RANK_STEPS_KEY, std::max(0, OwedRankSteps() - 1));
 }
 
@@ -517,11 +533,27 @@ void Level::MenuWindow_OnStartOpenBoxButtonClicked() {
 }
 
 void Level::CameraController_OnCameraPlaced() {
+  const Ref<ShelfManager> shelves = ShelfManager::Instance();
   if (currentLevelState == LevelState::Prepare) {
     AddRankStep();
-    SetCurrentLevelState(LevelState::RankAnimation);
+    if (shelves->IsNextNewShelf()) {
+      shelves->CreatePreviousShelves(ProgressManager::LastCompletedLevel() - 1, false);
+      shelves->SetCurrentShelfToShelfRoom();
+      shelves->DisableBoxesInCurrentShelf();
+      SetCurrentLevelState(LevelState::MoveShelfInRoom);
+    } else {
+      SetCurrentLevelState(LevelState::RankAnimation);
+    }
   } else if (currentLevelState == LevelState::MoveShelfInRoom) {
+    shelves->DestroyPreviousShelves();
     SetCurrentLevelState(LevelState::RankAnimation);
+    rankFilledAction = {shelves, [shelves] { shelves->ShowAnimatedBoxForCurrentShelf(); }};
+  } else if (currentLevelState == LevelState::FlyingFromShelfToShelfModel) {
+    Sequence(this)
+        .AppendInterval(delayForTransformBoxOnTable)
+        .AppendCallback(
+            {this, [this] { MoveBoxToTable(ShelfManager::Instance()->GetShelBoxTransform()); }})
+        .SetId(this);
   }
 }
 

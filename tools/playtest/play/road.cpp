@@ -1,0 +1,181 @@
+#include "playtest/play/road.h"
+
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/fault.h"
+#include "engine/core/log.h"
+#include "engine/host/device.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui_rect.h"
+#include "level/instruction/instruction_controller.h"
+#include "level/level/level.h"
+#include "level/model/chunk.h"
+#include "level/model/object_part.h"
+#include "level/unboxing/box_open_module.h"
+#include "level/unboxing/packet.h"
+#include "mechanics/tap/place2_controller.h"
+#include "playtest/play/screen.h"
+#include "playtest/player.h"
+#include "playtest/session.h"
+#include "shell/level_loop/level_manager.h"
+#include "shell/progress/progress_manager.h"
+#include "ui/windows/window_manager.h"
+
+namespace toyshelf::playtest {
+namespace {
+
+// Buttons a player presses on the way, in the order they are looked for.
+constexpr const char* kButtons[] = {
+    "WinScreen/Panel/Body/Usual/Claim",
+    "WinScreen/Panel/Body/Triple/Plain",
+    "Rank/Buttons/Continue",
+    "Rank/Buttons/NoThanks",
+    "GoldPacketOffer/Decline",
+};
+
+// A player gives up on a location that has not moved on in this long.
+constexpr float kPatience = 90;
+
+Ref<Level> CurrentLevel() {
+  // Found, not asked for: before the game scene is in, asking would make a manager of its own.
+  const Ref<LevelManager> manager = Scenes::Find<LevelManager>();
+  const Ref<BaseLevel> level = manager ? manager->CurrentLevel() : Ref<BaseLevel>();
+  return level ? level.As<Level>() : Ref<Level>();
+}
+
+/// The piece lying on the instruction table that the slot with the hologram asks for.
+Ref<ObjectPart> InstructionPiece(const InstructionController& mechanic) {
+  const Ref<ObjectPart> needed = mechanic.NeededPart();
+  const Ref<Chunk> chunk = Scenes::Find<Chunk>();
+  if (!needed || !chunk) return {};
+  for (const ObjectPartByCounts& group : mechanic.ObjectPartsByCounts()) {
+    for (const Ref<ObjectPart>& part : *group.objectParts) {
+      bool isNeedChange = false;
+      if (part->object->IsActive() && chunk->IsSimilarObjects(part, needed, isNeedChange)) {
+        return part;
+      }
+    }
+  }
+  return {};
+}
+
+/// Drags along the strip of a packet that has come up, from its left end to past its right.
+bool OpenPacket(Session& session) {
+  for (const Ref<Packet>& packet : Scenes::FindAll<Packet>()) {
+    if (!packet->object->IsActive() || !packet->IsOpenAvailable()) continue;
+    const float width = Screen::Size().x;
+    const Vec2 from = OnScreen(*packet->object) + Vec2(-0.2f * width, 0.12f * width);
+    Hold(session, from, 0.1f);
+    DragTo(session, from, from + Vec2(0.6f * width, 0), 0.5f);
+    Lift(session, from + Vec2(0.6f * width, 0));
+    session.Run(0.3f);
+    return true;
+  }
+  return false;
+}
+
+/// Taps the piece the mechanic in play needs next.
+bool TapNeededPiece(Session& session) {
+  Ref<ObjectPart> piece;
+  if (const Ref<InstructionController> table = Scenes::Find<InstructionController>()) {
+    piece = InstructionPiece(*table);
+  } else if (const Ref<Place2Controller> pile = Scenes::Find<Place2Controller>()) {
+    piece = pile->NeededPart();
+  }
+  if (!piece || !piece->object->IsActive()) return false;
+  TapAt(session, OnScreen(*piece->object));
+  session.Run(0.25f);
+  return true;
+}
+
+/// One look at the screen and what a player does about it; false when there is nothing to do but
+/// wait.
+bool Act(Session& session, const Level& level) {
+  for (const char* button : kButtons) {
+    if (!IsTappable(button)) continue;
+    TapObject(session, button);
+    session.Run(0.3f);
+    return true;
+  }
+  const Ref<WindowManager> windows = Scenes::Find<WindowManager>();
+  switch (level.CurrentLevelState()) {
+    case LevelState::Shelf:
+    case LevelState::ChoosePacket:
+      // The home screen asks for a tap anywhere, to fetch the box or to build the next part.
+      if (windows && windows->IsWindowActive(WindowType::MenuScreen) &&
+          FindActive("MenuScreen/Hint/Pill")) {
+        TapAt(session, Middle());
+        session.Run(0.3f);
+        return true;
+      }
+      return false;
+    case LevelState::OpenBox: {
+      if (!BoxOpenModule::IsBoxReady()) return false;
+      const Ref<BoxOpenModule> box = Scenes::Find<BoxOpenModule>();
+      if (!box) return false;
+      const Vec2 at = OnScreen(*box->object);
+      Hold(session, at, 0.1f);
+      for (int frame = 0; frame < 600 && level.CurrentLevelState() == LevelState::OpenBox &&
+                          BoxOpenModule::IsBoxReady();
+           ++frame) {
+        session.Step();
+      }
+      Lift(session, at);
+      return true;
+    }
+    case LevelState::Playing: return OpenPacket(session) || TapNeededPiece(session);
+    case LevelState::SetChunk: {
+      // The built part stands over its place: a swipe down presses it in.
+      const Vec2 from = Middle() + Vec2(0, 0.15f * Screen::Size().y);
+      const Vec2 to = from - Vec2(0, 0.45f * Screen::Size().y);
+      Hold(session, from, 0.05f);
+      DragTo(session, from, to, 0.4f);
+      Lift(session, to);
+      session.Run(0.3f);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+}  // namespace
+
+int Play(Session& session, int levels, const std::filesystem::path& shots) {
+  std::set<LevelState> pictured;
+  session.Launch();
+  const int target = ProgressManager::LastCompletedLevel() + levels;
+  int lastSeen = ProgressManager::LastCompletedLevel();
+  int calmFrames = 0;
+  LevelState lastState = LevelState::None;
+  while (ProgressManager::LastCompletedLevel() < target || !CurrentLevel() ||
+         CurrentLevel()->CurrentLevelState() != LevelState::Shelf) {
+    const Ref<Level> level = CurrentLevel();
+    const bool acted = level && Act(session, *level);
+    if (!acted) session.Step();
+    const LevelState state = level ? level->CurrentLevelState() : LevelState::None;
+    if (state != lastState || ProgressManager::LastCompletedLevel() != lastSeen) {
+      lastState = state;
+      if (!shots.empty() && pictured.insert(state).second) {
+        session.Shot(shots / ("state_" + std::string(EnumName(state)) + ".png"));
+      }
+      lastSeen = ProgressManager::LastCompletedLevel();
+      calmFrames = 0;
+    } else if (++calmFrames > static_cast<int>(kPatience / Session::kStep)) {
+      Notify("the play is stuck in level state " + std::string(EnumName(state)) + " after level " +
+             std::to_string(lastSeen));
+      if (!shots.empty()) session.Shot(shots / "stuck.png");
+      std::puts(Summary(session).c_str());
+      return 1;
+    }
+    if (Faults::Count() > 0) break;
+  }
+  std::puts(Summary(session).c_str());
+  return Faults::Count() == 0 ? 0 : 1;
+}
+
+}  // namespace toyshelf::playtest
