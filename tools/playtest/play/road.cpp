@@ -1,6 +1,7 @@
 #include "playtest/play/road.h"
 
 #include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -10,9 +11,12 @@
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/host/device.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_rect.h"
 #include "level/instruction/instruction_controller.h"
+#include "level/instruction/piece_picker.h"
 #include "level/level/level.h"
 #include "level/model/chunk.h"
 #include "level/model/object_part.h"
@@ -36,6 +40,7 @@ constexpr const char* kButtons[] = {
     "Rank/Buttons/Continue",
     "Rank/Buttons/NoThanks",
     "GoldPacketOffer/Decline",
+    "CoinPopup/Window/Close",
 };
 
 // A player gives up on a location that has not moved on in this long.
@@ -79,14 +84,59 @@ bool OpenPacket(Session& session) {
   return false;
 }
 
+/// Where on screen `piece` shows itself to a ray from the eye, if it does anywhere near its middle.
+std::optional<Vec2> VisiblePoint(const Ref<ObjectPart>& piece) {
+  const float reach = 0.02f * Screen::Size().x;
+  const Vec2 middle = OnScreen(*piece->object);
+  for (const Vec2& offset : {Vec2(0, 0), Vec2(reach, 0), Vec2(-reach, 0), Vec2(0, reach),
+                             Vec2(0, -reach), Vec2(reach, reach), Vec2(-reach, -reach)}) {
+    const Vec2 at = middle + offset;
+    if (at.x < 0 || at.y < 0 || at.x > Screen::Size().x || at.y > Screen::Size().y) continue;
+    const std::optional<Hit> hit =
+        Physics::Raycast(Camera::Main()->ScreenPointToRay(at), PiecePicker::kRayLength);
+    if (PiecePicker::PartOf(hit) == piece) return at;
+  }
+  return std::nullopt;
+}
+
+/// In the pile: taps a piece that may stand for the needed one where it can be seen, or, when
+/// every such piece lies under others, pushes aside what covers the needed one.
+bool TapInPile(Session& session, const Place2Controller& pile) {
+  const Ref<ObjectPart> needed = pile.NeededPart();
+  const Ref<Chunk> chunk = Scenes::Find<Chunk>();
+  if (!needed || !chunk) return false;
+  std::vector<Ref<ObjectPart>> candidates = {needed};
+  for (const Ref<ObjectPart>& part : pile.RemainingParts()) {
+    bool isNeedChange = false;
+    if (part != needed && part->object->IsActive() &&
+        chunk->IsSimilarObjects(part, needed, isNeedChange)) {
+      candidates.push_back(part);
+    }
+  }
+  for (const Ref<ObjectPart>& part : candidates) {
+    if (const std::optional<Vec2> at = VisiblePoint(part)) {
+      TapAt(session, *at);
+      session.Run(0.25f);
+      return true;
+    }
+  }
+  const Vec2 covered = OnScreen(*needed->object);
+  const Vec2 aside =
+      covered + Vec2(covered.x < Middle().x ? 0.25f : -0.25f, 0.1f) * Screen::Size().x;
+  Hold(session, covered, 0.05f);
+  DragTo(session, covered, aside, 0.3f);
+  Lift(session, aside);
+  session.Run(0.4f);
+  return true;
+}
+
 /// Taps the piece the mechanic in play needs next.
 bool TapNeededPiece(Session& session) {
-  Ref<ObjectPart> piece;
-  if (const Ref<InstructionController> table = Scenes::Find<InstructionController>()) {
-    piece = InstructionPiece(*table);
-  } else if (const Ref<Place2Controller> pile = Scenes::Find<Place2Controller>()) {
-    piece = pile->NeededPart();
+  if (const Ref<Place2Controller> pile = Scenes::Find<Place2Controller>()) {
+    return TapInPile(session, *pile);
   }
+  const Ref<InstructionController> table = Scenes::Find<InstructionController>();
+  const Ref<ObjectPart> piece = table ? InstructionPiece(*table) : Ref<ObjectPart>();
   if (!piece || !piece->object->IsActive()) return false;
   TapAt(session, OnScreen(*piece->object));
   session.Run(0.25f);
@@ -150,7 +200,7 @@ int Play(Session& session, int levels, const std::filesystem::path& shots) {
   session.Launch();
   const int target = ProgressManager::LastCompletedLevel() + levels;
   int lastSeen = ProgressManager::LastCompletedLevel();
-  int calmFrames = 0;
+  int calmSince = session.Frames();
   LevelState lastState = LevelState::None;
   while (ProgressManager::LastCompletedLevel() < target || !CurrentLevel() ||
          CurrentLevel()->CurrentLevelState() != LevelState::Shelf) {
@@ -164,8 +214,8 @@ int Play(Session& session, int levels, const std::filesystem::path& shots) {
         session.Shot(shots / ("state_" + std::string(EnumName(state)) + ".png"));
       }
       lastSeen = ProgressManager::LastCompletedLevel();
-      calmFrames = 0;
-    } else if (++calmFrames > static_cast<int>(kPatience / Session::kStep)) {
+      calmSince = session.Frames();
+    } else if (session.Frames() - calmSince > static_cast<int>(kPatience / Session::kStep)) {
       Notify("the play is stuck in level state " + std::string(EnumName(state)) + " after level " +
              std::to_string(lastSeen));
       if (!shots.empty()) session.Shot(shots / "stuck.png");
