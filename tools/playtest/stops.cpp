@@ -7,8 +7,7 @@ namespace toyshelf::playtest {
 const std::vector<Stop>& Stops() {
   static const std::vector<Stop> stops = [] {
     std::vector<Stop> all;
-    for (std::vector<Stop> (*group)() :
-         {ShellStops, ModelStops, UnboxingStops, MechanicStops, CollectionStops, MetaStops}) {
+    for (std::vector<Stop> (*group)() : {ShellStops, ModelStops, MetaStops, RoadStops}) {
       for (Stop& stop : group()) all.push_back(std::move(stop));
     }
     return all;

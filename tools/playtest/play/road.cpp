@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -194,6 +195,21 @@ bool Act(Session& session, const Level& level) {
 }
 
 }  // namespace
+
+Ref<Level> PlayedLevel() { return CurrentLevel(); }
+
+void PlayUntil(Session& session, const std::function<bool()>& reached, float seconds) {
+  session.Launch();
+  const int last = session.Frames() + static_cast<int>(seconds / Session::kStep);
+  while (!reached()) {
+    if (session.Frames() > last) {
+      throw std::runtime_error("the play did not come to the stop in " +
+                               std::to_string(static_cast<int>(seconds)) + " s");
+    }
+    const Ref<Level> level = CurrentLevel();
+    if (!level || !Act(session, *level)) session.Step();
+  }
+}
 
 int Play(Session& session, int levels, const std::filesystem::path& shots) {
   std::set<LevelState> pictured;

@@ -9,9 +9,8 @@ namespace toyshelf::playtest {
 // The stops of each part of the game, in the order a player meets them.
 std::vector<Stop> ShellStops();
 std::vector<Stop> ModelStops();
-std::vector<Stop> UnboxingStops();
-std::vector<Stop> MechanicStops();
-std::vector<Stop> CollectionStops();
 std::vector<Stop> MetaStops();
+/// The stops along the game's own road, each played to from what the save holds.
+std::vector<Stop> RoadStops();
 
 }  // namespace toyshelf::playtest

@@ -48,24 +48,9 @@ void ShowRank(Session& session, int progress, float seconds) {
 
 std::vector<Stop> MetaStops() {
   return {
-      // The game's first screen: the home screen over the first location's box.
-      {"home",
-       [](Session& session) {
-         ReachGame(session);
-         session.Run(1);
-       }},
       {"home_menu", ShowHomeMenu},
-      {"win",
-       [](Session& session) {
-         ReachHomeDesk(session, 3);
-         WindowManager::Instance()->ShowCoinBar();
-         auto info = std::make_shared<EndLevelInfo>();
-         info->coinsCount = 50;
-         WindowManager::Instance()->ShowWindow(WindowType::WinScreen, info);
-         session.Run(1.2f);
-       }},
-      {"rank", [](Session& session) { ShowRank(session, 20, 3.6f); }},
       {"rank_up", [](Session& session) { ShowRank(session, 90, 2.2f); }},
+      // No location holds a golden part yet, so the road does not come to the offer.
       {"golden_offer",
        [](Session& session) {
          ReachHomeDesk(session, 3);
