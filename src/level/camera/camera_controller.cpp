@@ -13,6 +13,15 @@
 #include "ui/components/screen_scalers.h"
 
 namespace toyshelf {
+namespace {
+
+/// The scene's shelves once their current shelf stands; none in a scene without shelves.
+Ref<ShelfManager> StandingShelves() {
+  const Ref<ShelfManager> shelves = Scenes::Find<ShelfManager>();
+  return shelves && shelves->GetShelf(0) ? shelves : Ref<ShelfManager>();
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(CameraController);
 
@@ -222,8 +231,8 @@ void CameraController::Level_OnInitialized() {
   if (!isCameraFromLevelInializeDisabled) {
     if (Level::IsLevelActive()) {
       ToLocation(locationChunkAnimationInfo, isFirstTime);
-    } else {
-      SetNewCameraLocation(ShelfManager::Instance()->CameraLocationForCurrentShelf(),
+    } else if (const Ref<ShelfManager> shelves = StandingShelves()) {
+      SetNewCameraLocation(shelves->CameraLocationForCurrentShelf(),
                            transformFromBigLevelToLevelAnimationInfo, isFirstTime, true);
     }
   }
@@ -232,7 +241,8 @@ void CameraController::Level_OnInitialized() {
 
 void CameraController::Level_OnLocationTransformToShelf(bool isTransform) {
   (void)isTransform;
-  const Ref<ShelfManager> shelves = ShelfManager::Instance();
+  const Ref<ShelfManager> shelves = StandingShelves();
+  if (!shelves) return;
   Location onShelf = modelOnShelfOffsetLocation;
   onShelf.localPosition +=
       shelves->GetLocationOnShelfPosition(ProgressManager::LastCompletedLevel());
@@ -243,8 +253,8 @@ void CameraController::Level_OnLocationTransformToShelf(bool isTransform) {
 }
 
 void CameraController::Level_OnLevelStateChanged(LevelState state) {
-  const Ref<ShelfManager> shelves = ShelfManager::Instance();
-  if (state == LevelState::FlyingFromShelfToShelfModel) {
+  const Ref<ShelfManager> shelves = StandingShelves();
+  if (state == LevelState::FlyingFromShelfToShelfModel && shelves) {
     const bool isSorting = Level::CurrentMechanic() == MechanicType::Sorting;
     Location box = isSorting ? randomBoxOnShelfOffsetLocation : modelOnShelfOffsetLocation;
     box.localPosition +=
@@ -253,7 +263,7 @@ void CameraController::Level_OnLevelStateChanged(LevelState state) {
     SetNewCameraLocation(box, transformFromShelfToModelOnShelfAnimationInfo, false, true);
   } else if (state == LevelState::BoxOnTable) {
     ToLocation(locationChunkAnimationInfo, false);
-  } else if (state == LevelState::MoveShelfInRoom) {
+  } else if (state == LevelState::MoveShelfInRoom && shelves) {
     SetCameraSequence(
         {shelves->CameraLocationForCurrentShelfInRoom(), shelves->CameraLocationForCurrentShelf()},
         {transformCameraWithCurrentShelfToRoomAnimationInfo,

@@ -60,6 +60,12 @@ int ToInt(const std::string& text) {
   }
 }
 
+/// The scene's shelves once their current shelf stands; none in a scene without shelves.
+Ref<ShelfManager> StandingShelves() {
+  const Ref<ShelfManager> shelves = Scenes::Find<ShelfManager>();
+  return shelves && shelves->GetShelf(0) ? shelves : Ref<ShelfManager>();
+}
+
 }  // namespace
 
 void Level::Describe(Fields& fields) {
@@ -135,7 +141,9 @@ void Level::SetCurrentLevelState(LevelState state) {
   *isLevelActive = state == LevelState::ChoosePacket;
   if (state == currentLevelState) return;
   currentLevelState = state;
-  if (state == LevelState::OpenBox) ShelfManager::Instance()->DestroyPreviousShelves();
+  if (state == LevelState::OpenBox) {
+    if (const Ref<ShelfManager> shelves = StandingShelves()) shelves->DestroyPreviousShelves();
+  }
   OnLevelStateChanged(state);
 }
 
@@ -154,7 +162,9 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
   locationChunk->object->Translate(locationChunk->OffsetOnLevel());
 
   if (previous) {
-    ShelfManager::Instance()->SetLocationChunkToPlace(previous);
+    if (const Ref<ShelfManager> shelves = StandingShelves()) {
+      shelves->SetLocationChunkToPlace(previous);
+    }
     SetCurrentLevelState(LevelState::Prepare);
     OnLocationTransformToShelf(true);
     *previousLocation = nullptr;
@@ -203,7 +213,9 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
 
   if (boxMeshObject) boxMeshObject->SetActive(false);
   if (randomPartsBox) randomPartsBox->object->SetActive(false);
-  ShelfManager::Instance()->CreateCurrentShelf(ProgressManager::LastCompletedLevel());
+  if (const Ref<ShelfManager> shelves = Scenes::Find<ShelfManager>()) {
+    shelves->CreateCurrentShelf(ProgressManager::LastCompletedLevel());
+  }
 
   if (isChunkCollectedFirstTime) {
     for (const Ref<PartsPack>& pack : partsPacks) pack->object->SetActive(false);
@@ -533,10 +545,10 @@ void Level::MenuWindow_OnStartOpenBoxButtonClicked() {
 }
 
 void Level::CameraController_OnCameraPlaced() {
-  const Ref<ShelfManager> shelves = ShelfManager::Instance();
+  const Ref<ShelfManager> shelves = StandingShelves();
   if (currentLevelState == LevelState::Prepare) {
     AddRankStep();
-    if (shelves->IsNextNewShelf()) {
+    if (shelves && shelves->IsNextNewShelf()) {
       shelves->CreatePreviousShelves(ProgressManager::LastCompletedLevel() - 1, false);
       shelves->SetCurrentShelfToShelfRoom();
       shelves->DisableBoxesInCurrentShelf();
@@ -545,8 +557,9 @@ void Level::CameraController_OnCameraPlaced() {
       SetCurrentLevelState(LevelState::RankAnimation);
     }
   } else if (currentLevelState == LevelState::MoveShelfInRoom) {
-    shelves->DestroyPreviousShelves();
     SetCurrentLevelState(LevelState::RankAnimation);
+    if (!shelves) return;
+    shelves->DestroyPreviousShelves();
     rankFilledAction = {shelves, [shelves] { shelves->ShowAnimatedBoxForCurrentShelf(); }};
   } else if (currentLevelState == LevelState::FlyingFromShelfToShelfModel) {
     Sequence(this)

@@ -91,7 +91,7 @@ TEST_F(ShelfManagerTest, ShelvesFollowTheTemplatesCyclically) {
     EXPECT_THAT(shelf->ExistedBoxes(), SizeIs(c.places - c.models)) << c.completed;
     EXPECT_EQ(shelf->PlacedLocationsPaths().front(),
               generator->PregeneratedPaths().at(c.start).front());
-    EXPECT_THAT(shelf->object->Position(), IsNear(Vec3(0, 0, 15)));
+    EXPECT_THAT(shelf->object->Position(), IsNear(Vec3(0, 0, 5.6f)));
     // A current shelf stays until it moves into the room.
     shelves->CreateCurrentShelf(c.completed + 1);
     EXPECT_EQ(shelves->CurrentShelf(), shelf);

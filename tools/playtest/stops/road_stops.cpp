@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/host/device.h"
 #include "engine/scene/scenes.h"
 #include "level/instruction/instruction_controller.h"
@@ -12,6 +14,8 @@
 #include "playtest/player.h"
 #include "playtest/session.h"
 #include "playtest/stops/groups.h"
+#include "shell/input/touch_manager.h"
+#include "shell/splash/splash_screen.h"
 
 namespace toyshelf::playtest {
 namespace {
@@ -29,7 +33,14 @@ Ref<Packet> OpenablePacket() {
   return {};
 }
 
-bool IsHomeAsking() { return static_cast<bool>(FindActive("MenuScreen/Hint/Pill")); }
+/// The home screen asks for a tap, with the splash gone from over it.
+bool IsHomeAsking() {
+  // The splash holds the input until it has faded from over the game.
+  const Ref<SplashScreen> splash = Scenes::Find<SplashScreen>();
+  const std::vector<AnyRef> owners = TouchManager::Owners();
+  const bool isSplashUp = splash && std::ranges::find(owners, AnyRef(splash)) != owners.end();
+  return !isSplashUp && static_cast<bool>(FindActive("MenuScreen/Hint/Pill"));
+}
 
 /// Building with a mechanic whose packet has been torn open, so that its pieces lie ready.
 template <class Mechanic>
