@@ -11,6 +11,7 @@
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/render/graphics.h"
+#include "playtest/play/road.h"
 #include "playtest/session.h"
 #include "playtest/stops.h"
 
@@ -97,6 +98,10 @@ int main(int argc, char** argv) {
   tour->add_option("--shots", shots, "Folder for the pictures")->required()->type_name("DIR");
   tour->add_option("--only", only, "Only these stops")->delimiter(',')->type_name("A,B,...");
   CLI::App* bench = cli.add_subcommand("bench", "Time the heaviest moments");
+  int levels = 1;
+  CLI::App* play = cli.add_subcommand("play", "Play more locations from what the save holds");
+  play->add_option("--levels", levels, "How many locations to win")->check(CLI::PositiveNumber);
+  play->add_option("--shots", shots, "Folder for pictures of the moments met")->type_name("DIR");
 
   if (const std::optional<int> exit = ParseCommandLine(cli, argc, argv)) return *exit;
 
@@ -106,6 +111,7 @@ int main(int argc, char** argv) {
     Session session(options);
     if (tour->parsed()) return Tour(session, shots, only);
     if (bench->parsed()) return Bench(session);
+    if (play->parsed()) return Play(session, levels, shots);
   } catch (const std::exception& error) {
     Notify(error.what());
   }

@@ -1,5 +1,6 @@
 #include "level/camera/camera_controller.h"
 
+#include "collection/shelves/shelf_manager.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "level/level/level.h"
@@ -11,9 +12,19 @@
 #include "meta/chests/chest_controller.h"
 #include "meta/chests/chest_window.h"
 #include "shell/input/touch_manager.h"
+#include "shell/progress/progress_manager.h"
 #include "ui/components/screen_scalers.h"
 
 namespace toyshelf {
+namespace {
+
+/// The scene's shelves once their current shelf stands; none in a scene without shelves.
+Ref<ShelfManager> StandingShelves() {
+  const Ref<ShelfManager> shelves = Scenes::Find<ShelfManager>();
+  return shelves && shelves->GetShelf(0) ? shelves : Ref<ShelfManager>();
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(CameraController);
 
@@ -88,6 +99,8 @@ void CameraController::OnCreate() {
   Level::OnLevelCompleted.Subscribe(this, &CameraController::Level_OnLevelCompleted);
   StickerMechanicController::OnStartShow.Subscribe(
       this, &CameraController::StickerMechanicController_OnStartShow);
+  Level::OnLocationTransformToShelf.Subscribe(this,
+                                              &CameraController::Level_OnLocationTransformToShelf);
   BoxOpenModule::OnOpenStarted.Subscribe(this, &CameraController::BoxOpenModule_OnOpenStarted);
   BoxOpenModule::OnBoxOpened.Subscribe(this, &CameraController::BoxOpenModule_OnBoxOpened);
   BaseController::OnControllerInitialized.Subscribe(
@@ -222,14 +235,48 @@ void CameraController::ToLocation(const AnimationInfo& animationInfo, bool isImm
 }
 
 void CameraController::Level_OnInitialized() {
-  if (!isCameraFromLevelInializeDisabled && Level::IsLevelActive()) {
-    ToLocation(locationChunkAnimationInfo, isFirstTime);
+  if (!isCameraFromLevelInializeDisabled) {
+    if (Level::IsLevelActive()) {
+      ToLocation(locationChunkAnimationInfo, isFirstTime);
+    } else if (const Ref<ShelfManager> shelves = StandingShelves()) {
+      SetNewCameraLocation(shelves->CameraLocationForCurrentShelf(),
+                           transformFromBigLevelToLevelAnimationInfo, isFirstTime, true);
+    }
   }
   isFirstTime = false;
 }
 
+void CameraController::Level_OnLocationTransformToShelf(bool isTransform) {
+  (void)isTransform;
+  const Ref<ShelfManager> shelves = StandingShelves();
+  if (!shelves) return;
+  Location onShelf = modelOnShelfOffsetLocation;
+  onShelf.localPosition +=
+      shelves->GetLocationOnShelfPosition(ProgressManager::LastCompletedLevel());
+  isCameraFromLevelInializeDisabled = true;
+  SetCameraSequence({onShelf, shelves->CameraLocationForCurrentShelf()},
+                    {transformToModelOnShelfAnimationInfo, transformToShelfAnimationInfo},
+                    {this, [this] { isCameraFromLevelInializeDisabled = false; }});
+}
+
 void CameraController::Level_OnLevelStateChanged(LevelState state) {
-  if (state == LevelState::BoxOnTable) ToLocation(locationChunkAnimationInfo, false);
+  const Ref<ShelfManager> shelves = StandingShelves();
+  if (state == LevelState::FlyingFromShelfToShelfModel && shelves) {
+    const bool isSorting = Level::CurrentMechanic() == MechanicType::Sorting;
+    Location box = isSorting ? randomBoxOnShelfOffsetLocation : modelOnShelfOffsetLocation;
+    box.localPosition +=
+        isSorting ? shelves->GetRandomBoxPositionOnShelf()
+                  : shelves->GetLocationOnShelfPosition(ProgressManager::LastCompletedLevel() + 1);
+    SetNewCameraLocation(box, transformFromShelfToModelOnShelfAnimationInfo, false, true);
+  } else if (state == LevelState::BoxOnTable) {
+    ToLocation(locationChunkAnimationInfo, false);
+  } else if (state == LevelState::MoveShelfInRoom && shelves) {
+    SetCameraSequence(
+        {shelves->CameraLocationForCurrentShelfInRoom(), shelves->CameraLocationForCurrentShelf()},
+        {transformCameraWithCurrentShelfToRoomAnimationInfo,
+         transformFromRoomToCurrentShelfAnimationInfo},
+        {});
+  }
 }
 
 void CameraController::Level_OnLevelCompleted() {

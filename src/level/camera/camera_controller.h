@@ -102,6 +102,7 @@ class CameraController : public Singleton<CameraController> {
   // What the game's moments make the camera do.
   void Level_OnInitialized();
   void Level_OnLevelStateChanged(LevelState state);
+  void Level_OnLocationTransformToShelf(bool isTransform);
   void Level_OnLevelCompleted();
   void StickerMechanicController_OnStartShow(const ChunkStickerInfo& info);
   void BoxOpenModule_OnOpenStarted();

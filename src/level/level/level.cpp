@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "collection/shelves/shelf_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/host/store.h"
@@ -27,6 +28,10 @@
 #include "meta/chests/chest_controller.h"
 #include "meta/chests/chest_window.h"
 #include "meta/chests/key.h"
+#include "meta/home/menu_window.h"
+#include "meta/hud/game_window.h"
+#include "meta/ranks/rank_manager.h"
+#include "meta/ranks/rank_ui.h"
 #include "services/ab_test_controller.h"
 #include "services/exit_view.h"
 #include "services/zavu_ads_manager.h"
@@ -59,6 +64,12 @@ int ToInt(const std::string& text) {
   } catch (const std::exception&) {
     return 0;
   }
+}
+
+/// The scene's shelves once their current shelf stands; none in a scene without shelves.
+Ref<ShelfManager> StandingShelves() {
+  const Ref<ShelfManager> shelves = Scenes::Find<ShelfManager>();
+  return shelves && shelves->GetShelf(0) ? shelves : Ref<ShelfManager>();
 }
 
 }  // namespace
@@ -94,6 +105,14 @@ void Level::OnCreate() {
   CameraController::OnCameraPlaced.Subscribe(this, &Level::CameraController_OnCameraPlaced);
   BoxOpenModule::OnBoxOpened.Subscribe(this, &Level::BoxOpenModule_OnBoxOpened);
   ChestWindow::OnClosed.Subscribe(this, &Level::ChestWindow_OnClosed);
+  MenuWindow::OnBuildButtonClicked.Subscribe(this, &Level::MenuWindow_OnBuildButtonClicked);
+  MenuWindow::OnGoldenPacketButtonClicked.Subscribe(this,
+                                                    &Level::MenuWindow_OnGoldenPacketButtonClicked);
+  MenuWindow::OnStartOpenBoxButtonClicked.Subscribe(this,
+                                                    &Level::MenuWindow_OnStartOpenBoxButtonClicked);
+  MenuWindow::OnEpicLevelButtonClicked.Subscribe(this, &Level::MenuWindow_OnEpicLevelButtonClicked);
+  RankUi::OnRankFilled.Subscribe(this, &Level::RankUi_OnRankFilled);
+  GameWindow::OnHomePressed.Subscribe(this, &Level::GameWindow_OnHomePressed);
   ZavuAdsManager::ShowBanner();
   // The switch's text is empty in this game, which leaves the per-part alternation off.
   mixedMechanicsInLevelInfo = MixedMechanicsInLevelInfo::FromText("");
@@ -130,6 +149,9 @@ void Level::SetCurrentLevelState(LevelState state) {
   *isLevelActive = state == LevelState::ChoosePacket;
   if (state == currentLevelState) return;
   currentLevelState = state;
+  if (state == LevelState::OpenBox) {
+    if (const Ref<ShelfManager> shelves = StandingShelves()) shelves->DestroyPreviousShelves();
+  }
   OnLevelStateChanged(state);
 }
 
@@ -148,6 +170,9 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
   locationChunk->object->Translate(locationChunk->OffsetOnLevel());
 
   if (previous) {
+    if (const Ref<ShelfManager> shelves = StandingShelves()) {
+      shelves->SetLocationChunkToPlace(previous);
+    }
     SetCurrentLevelState(LevelState::Prepare);
     OnLocationTransformToShelf(true);
     *previousLocation = nullptr;
@@ -207,6 +232,9 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
 
   if (boxMeshObject) boxMeshObject->SetActive(false);
   if (randomPartsBox) randomPartsBox->object->SetActive(false);
+  if (const Ref<ShelfManager> shelves = Scenes::Find<ShelfManager>()) {
+    shelves->CreateCurrentShelf(ProgressManager::LastCompletedLevel());
+  }
 
   if (isChunkCollectedFirstTime) {
     for (const Ref<PartsPack>& pack : partsPacks) pack->object->SetActive(false);
@@ -294,7 +322,7 @@ void Level::CalculateMechanicForChunk(Ref<LocationChunk> location) {
 }
 
 void Level::AddRankStep() {
-  // The rank bar's own store takes the step; here only the debt is settled.
+  RankManager::Instance()->AddRank(-1);
   Store::SetInt(OWED_RANK_STEPS_KEY, std::max(0, OwedRankSteps() - 1));
 }
 
@@ -596,11 +624,28 @@ void Level::MenuWindow_OnStartOpenBoxButtonClicked() {
 }
 
 void Level::CameraController_OnCameraPlaced() {
+  const Ref<ShelfManager> shelves = StandingShelves();
   if (currentLevelState == LevelState::Prepare) {
     AddRankStep();
-    SetCurrentLevelState(LevelState::RankAnimation);
+    if (shelves && shelves->IsNextNewShelf()) {
+      shelves->CreatePreviousShelves(ProgressManager::LastCompletedLevel() - 1, false);
+      shelves->SetCurrentShelfToShelfRoom();
+      shelves->DisableBoxesInCurrentShelf();
+      SetCurrentLevelState(LevelState::MoveShelfInRoom);
+    } else {
+      SetCurrentLevelState(LevelState::RankAnimation);
+    }
   } else if (currentLevelState == LevelState::MoveShelfInRoom) {
     SetCurrentLevelState(LevelState::RankAnimation);
+    if (!shelves) return;
+    shelves->DestroyPreviousShelves();
+    rankFilledAction = {shelves, [shelves] { shelves->ShowAnimatedBoxForCurrentShelf(); }};
+  } else if (currentLevelState == LevelState::FlyingFromShelfToShelfModel) {
+    Sequence(this)
+        .AppendInterval(delayForTransformBoxOnTable)
+        .AppendCallback(
+            {this, [this] { MoveBoxToTable(ShelfManager::Instance()->GetShelBoxTransform()); }})
+        .SetId(this);
   }
 }
 

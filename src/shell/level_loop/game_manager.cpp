@@ -6,6 +6,9 @@
 #include "engine/tween/tween.h"
 #include "level/level/end_level_info.h"
 #include "level/model/base_chunk.h"
+#include "meta/end/base_end_level_window.h"
+#include "meta/end/base_revive_window.h"
+#include "meta/hud/base_game_window.h"
 #include "shell/level_loop/level_manager.h"
 #include "ui/windows/window_manager.h"
 
@@ -19,6 +22,10 @@ void GameManager::OnCreate() {
   LevelManager::OnLevelCreated.Subscribe(this, &GameManager::LevelManager_OnLevelCreated);
   LevelManager::OnLevelExit.Subscribe(this, &GameManager::LevelManager_OnLevelExit);
   LevelManager::OnLevelStarted.Subscribe(this, &GameManager::LevelManager_OnLevelStarted);
+  BaseReviveWindow::OnReborn.Subscribe(this, &GameManager::ReviveWindow_OnReborn);
+  BaseReviveWindow::OnRestart.Subscribe(this, &GameManager::ReviveWindow_OnRestart);
+  BaseEndLevelWindow::OnClaimClicked.Subscribe(this, &GameManager::EndLevelWindow_OnClaimClicked);
+  BaseGameWindow::OnRestart.Subscribe(this, &GameManager::GameWindow_OnRestart);
 }
 
 void GameManager::OnDestroy() { tween::Kill(this); }

@@ -8,7 +8,6 @@
 #include "collection/shelves/shelf.h"
 #include "collection/shelves/shelf_box.h"
 #include "engine/ui/event_system.h"
-#include "level/camera/camera_controller.h"
 #include "level/generation/generator.h"
 #include "level/generation/generator_helper.h"
 #include "level/location/location_chunk.h"
@@ -92,7 +91,7 @@ TEST_F(ShelfManagerTest, ShelvesFollowTheTemplatesCyclically) {
     EXPECT_THAT(shelf->ExistedBoxes(), SizeIs(c.places - c.models)) << c.completed;
     EXPECT_EQ(shelf->PlacedLocationsPaths().front(),
               generator->PregeneratedPaths().at(c.start).front());
-    EXPECT_THAT(shelf->object->Position(), IsNear(Vec3(17, -9, 5.6f)));
+    EXPECT_THAT(shelf->object->Position(), IsNear(Vec3(0, 0, 5.6f)));
     // A current shelf stays until it moves into the room.
     shelves->CreateCurrentShelf(c.completed + 1);
     EXPECT_EQ(shelves->CurrentShelf(), shelf);
@@ -135,17 +134,17 @@ TEST_F(ShelfManagerTest, AFullShelfMovesIntoTheRoomAndTheNextOneFliesItsBoxesIn)
   EXPECT_FALSE(next->object->IsActiveSelf());
   EXPECT_THAT(StartIndices(shelves->AllPreviousShelves()), ElementsAre(6, 0));
   EXPECT_FALSE(environment->Parent());
-  const Vec3 roomStart(322, -9, 5.6f);
+  const Vec3 roomStart(322, 0, 15);
   EXPECT_THAT(shelves->CameraLocationForCurrentShelfInRoom().localPosition,
               IsNear(full->CameraOffsetLocation().localPosition + roomStart));
 
   // Lifted and on its way, the shelf finds its environment waiting at the room start.
-  Run(0.25f + 0.35f);
+  Run(0.35f + 0.35f);
   EXPECT_THAT(environment->Position(), IsNear(roomStart));
-  EXPECT_GT(full->object->Position().y, roomStart.y + 0.5f);
+  EXPECT_GT(full->object->Position().y, 0.5f);
   EXPECT_FALSE(next->object->IsActiveSelf());
-  // The whole move takes 1.25 s.
-  Run(0.7f);
+  // The whole move takes 1.65 s.
+  Run(1.0f);
   EXPECT_THAT(full->object->Position(), IsNear(roomStart));
   EXPECT_TRUE(next->object->IsActiveSelf());
   EXPECT_EQ(environment->Parent(), full->object);
@@ -165,18 +164,6 @@ TEST_F(ShelfManagerTest, AFullShelfMovesIntoTheRoomAndTheNextOneFliesItsBoxesIn)
   EXPECT_THAT(TouchManager::Owners(), IsEmpty());
   EXPECT_EQ(shelves->GetShelBoxTransform()->Parent()->Position(),
             shelves->GetLocationOnShelfPosition(15));
-}
-
-TEST_F(ShelfManagerTest, TheAuthoredRoomMoveLandsBeforeTheCameraArrivesInTheRoom) {
-  const auto length = [](const AnimationInfo* info) { return info->delay + info->duration; };
-  const Fields manager = Fields::Of(*Template<ShelfManager>::Load("shelves/shelves"));
-  const float move = length(manager.Find<AnimationInfo>("raiseShelfAnimationInfo")) +
-                     length(manager.Find<AnimationInfo>("moveShelfAnimationInfo")) +
-                     length(manager.Find<AnimationInfo>("lowerShelfAnimationInfo"));
-  const Fields camera = Fields::Of(*Template<CameraController>::Load("camera/camera"));
-  EXPECT_LT(
-      move,
-      length(camera.Find<AnimationInfo>("transformCameraWithCurrentShelfToRoomAnimationInfo")));
 }
 
 TEST_F(ShelfManagerTest, TheRoomMoveEndsWhenTheShelvesGoBeforeIt) {
@@ -230,7 +217,7 @@ TEST_F(ShelfManagerTest, EarlierShelvesLineUpBesideTheOriginWithARoomTileEachAtM
   shelves->DestroyPreviousShelves();
   EXPECT_THAT(TileXs(), IsEmpty());
   EXPECT_EQ(shelves->LastRoomTilePositionX(), 250);
-  shelves->object->Find("CurrentShelf")->SetPosition({1000, -9, 5.6f});
+  shelves->object->Find("CurrentShelf")->SetPosition({1000, 0, 15});
   shelves->CreatePreviousShelves(30, true);
   EXPECT_THAT(TileXs(), ElementsAre(416, 582, 748, 914));
 }

@@ -161,7 +161,7 @@ TEST_F(ShelfTest, WithTheQuestionSwitchBoxesHideTheirLocation) {
   const Ref<ShelfBox> box = shelf->ExistedBoxes().front();
   EXPECT_EQ(box->BoxTexture(), nullptr);
   ASSERT_TRUE(box->Renderer()->SlotMaterial(0)->texture);
-  EXPECT_EQ(box->Renderer()->SlotMaterial(0)->texture->Size(), Vec2(400, 260));
+  EXPECT_EQ(box->Renderer()->SlotMaterial(0)->texture->Size(), Vec2(320, 256));
 }
 
 TEST_F(ShelfTest, BoxesFlyInOneAfterAnotherUnderTheInputLock) {

@@ -9,10 +9,10 @@ namespace toyshelf::playtest {
 // The stops of each part of the game, in the order a player meets them.
 std::vector<Stop> ShellStops();
 std::vector<Stop> ModelStops();
-std::vector<Stop> UnboxingStops();
-std::vector<Stop> MechanicStops();
 std::vector<Stop> StickerStops();
 std::vector<Stop> ShopStops();
 std::vector<Stop> MenuStops();
+/// The stops along the game's own road, each played to from what the save holds.
+std::vector<Stop> RoadStops();
 
 }  // namespace toyshelf::playtest

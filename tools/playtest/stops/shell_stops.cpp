@@ -37,12 +37,6 @@ std::vector<Stop> ShellStops() {
          session.Run(3);
        }},
       {"room", ReachGame},
-      // The game's first screen: the home screen over the first location's box.
-      {"home",
-       [](Session& session) {
-         ReachGame(session);
-         session.Run(1);
-       }},
       {"exit_dialog",
        [](Session& session) {
          ReachGame(session);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace toyshelf {
+class SceneObject;
+}
+
+namespace toyshelf::playtest {
+
+/// The active object whose path ends with `path`, or none.
+Ref<SceneObject> FindActive(const std::string& path);
+/// Whether the object at `path` is on screen as a button that takes a tap: active, interactable and
+/// not faded out.
+bool IsTappable(const std::string& path);
+/// Where a scene object stands on screen, in pixels from the bottom left.
+Vec2 OnScreen(const SceneObject& object);
+/// The middle of the screen.
+Vec2 Middle();
+
+}  // namespace toyshelf::playtest
