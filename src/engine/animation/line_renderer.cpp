@@ -36,18 +36,12 @@ void LineRenderer::Rebuild() {
     const Vec3 position = isWorldSpace ? points[i] : object->ToWorld(points[i]);
     strip.push_back({position, width, color, static_cast<float>(i) / last});
   }
-  Geometry geometry;
-  AddStrip(geometry, strip, MainView());
-  mesh->Replace({std::move(geometry)});
+  ReplaceWithStrip(*mesh, strip);
 }
 
 void LineRenderer::Gather(std::vector<DrawItem>& items) const {
   if (!material || points.size() < 2) return;
-  items.push_back({.mesh = mesh,
-                   .material = material,
-                   .layer = object->layer,
-                   .castsShadows = false,
-                   .receivesShadows = false});
+  items.push_back(EffectItem(mesh, material, object->layer));
 }
 
 REGISTER_COMPONENT(LineRenderer);

@@ -209,11 +209,7 @@ void ParticleSystem::Rebuild() {
 
 void ParticleSystem::Gather(std::vector<DrawItem>& items) const {
   if (!material || particles.empty()) return;
-  items.push_back({.mesh = mesh,
-                   .material = material,
-                   .layer = object->layer,
-                   .castsShadows = false,
-                   .receivesShadows = false});
+  items.push_back(EffectItem(mesh, material, object->layer));
 }
 
 REGISTER_COMPONENT(ParticleSystem);

@@ -57,18 +57,12 @@ void TrailRenderer::Rebuild() {
   for (int i = count - 1; i >= 0; --i) {
     add(points[i].position, along(static_cast<int>(strip.size())));
   }
-  Geometry geometry;
-  AddStrip(geometry, strip, MainView());
-  mesh->Replace({std::move(geometry)});
+  ReplaceWithStrip(*mesh, strip);
 }
 
 void TrailRenderer::Gather(std::vector<DrawItem>& items) const {
   if (!material || points.size() < 2) return;
-  items.push_back({.mesh = mesh,
-                   .material = material,
-                   .layer = object->layer,
-                   .castsShadows = false,
-                   .receivesShadows = false});
+  items.push_back(EffectItem(mesh, material, object->layer));
 }
 
 REGISTER_COMPONENT(TrailRenderer);

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/geometry.h"
+#include "engine/render/mesh.h"
 
 namespace toyshelf {
 
@@ -39,6 +40,21 @@ void AddStrip(Geometry& geometry, const std::vector<StripPoint>& points, const V
     const uint32_t at = first + 2 * i;
     for (const uint32_t corner : {0u, 1u, 3u, 0u, 3u, 2u}) geometry.indices.push_back(at + corner);
   }
+}
+
+void ReplaceWithStrip(Mesh& mesh, const std::vector<StripPoint>& points) {
+  Geometry geometry;
+  AddStrip(geometry, points, MainView());
+  mesh.Replace({std::move(geometry)});
+}
+
+DrawItem EffectItem(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
+                    int layer) {
+  return {.mesh = std::move(mesh),
+          .material = std::move(material),
+          .layer = layer,
+          .castsShadows = false,
+          .receivesShadows = false};
 }
 
 }  // namespace toyshelf

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/render/drawable.h"
 
 namespace toyshelf {
 
@@ -33,5 +35,12 @@ struct StripPoint {
 
 /// Adds a strip through the points that faces `view`, with a quad between each two.
 void AddStrip(Geometry& geometry, const std::vector<StripPoint>& points, const View& view);
+/// Makes `mesh` that strip, facing the main camera.
+void ReplaceWithStrip(Mesh& mesh, const std::vector<StripPoint>& points);
+
+/// How the cameras see an effect's mesh, which is built in world space: it casts and takes no
+/// shadow.
+DrawItem EffectItem(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
+                    int layer);
 
 }  // namespace toyshelf

@@ -36,6 +36,7 @@
 #include "services/exit_view.h"
 #include "services/zavu_ads_manager.h"
 #include "shell/effects/effect_handler.h"
+#include "shell/helpers/extensions.h"
 #include "shell/input/drag_controller.h"
 #include "shell/level_loop/level_manager.h"
 #include "shell/progress/progress_manager.h"
@@ -265,7 +266,7 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
 
 void Level::ScatterOnTable(SceneObject& target) const {
   Random& random = Random::Shared();
-  target.SetEulerAngles({random.Float(0, 360), random.Float(0, 360), random.Float(0, 360)});
+  target.SetEulerAngles(Extensions::RandomAngle());
   const Vec3 centre = placeForPackets ? placeForPackets->Position() : Vec3();
   target.SetPosition(centre + Vec3(random.Float(-packetsCube.x, packetsCube.x),
                                    random.Float(-packetsCube.y, packetsCube.y),

@@ -18,6 +18,7 @@
 #include "services/ab_test_controller.h"
 #include "shell/audio/audio_clip_path.h"
 #include "shell/audio/audio_mrg.h"
+#include "shell/helpers/extensions.h"
 #include "shell/input/tap_controller.h"
 
 namespace toyshelf {
@@ -99,10 +100,7 @@ Vec3 BoxOpenModule::GetRandomPositionInBox() const {
   return centerBoxTransform->ToWorld(local);
 }
 
-Vec3 BoxOpenModule::GetRandomEulerAngle() {
-  Random& random = Random::Shared();
-  return {random.Float(0, 360), random.Float(0, 360), random.Float(0, 360)};
-}
+Vec3 BoxOpenModule::GetRandomEulerAngle() { return Extensions::RandomAngle(); }
 
 void BoxOpenModule::MoveUp() {
   openBoxAnimator->SetEnabled(false);

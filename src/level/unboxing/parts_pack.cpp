@@ -69,10 +69,7 @@ Vec3 PartsPack::GetRandomPositionInBox() const {
   return packsCollidersGameObject->ToWorld(local);
 }
 
-Vec3 PartsPack::GetRandomEulerAngle() {
-  Random& random = Random::Shared();
-  return {random.Float(0, 360), random.Float(0, 360), random.Float(0, 360)};
-}
+Vec3 PartsPack::GetRandomEulerAngle() { return Extensions::RandomAngle(); }
 
 void PartsPack::EnableShineEffect() {
   if (!effect) return;
