@@ -11,6 +11,7 @@
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
 #include "engine/render/graphics.h"
+#include "playtest/monkey/monkey.h"
 #include "playtest/play/road.h"
 #include "playtest/session.h"
 #include "playtest/stops.h"
@@ -103,6 +104,13 @@ int main(int argc, char** argv) {
   play->add_option("--levels", levels, "How many locations to win")->check(CLI::PositiveNumber);
   play->add_option("--shots", shots, "Folder for pictures of the moments met")->type_name("DIR");
 
+  int frames = 20000;
+  CLI::App* monkey =
+      cli.add_subcommand("monkey", "Random taps, drags, back keys and relaunches, then a win");
+  monkey->add_option("--frames", frames, "How long to play at random")->check(CLI::PositiveNumber);
+  monkey->add_option("--shots", shots, "Folder for a picture of where it got stuck")
+      ->type_name("DIR");
+
   if (const std::optional<int> exit = ParseCommandLine(cli, argc, argv)) return *exit;
 
   try {
@@ -112,6 +120,7 @@ int main(int argc, char** argv) {
     if (tour->parsed()) return Tour(session, shots, only);
     if (bench->parsed()) return Bench(session);
     if (play->parsed()) return Play(session, levels, shots);
+    if (monkey->parsed()) return Monkey(session, frames, shots);
   } catch (const std::exception& error) {
     Notify(error.what());
   }

@@ -52,6 +52,11 @@ void Session::Step(int count) {
   }
 }
 
+void Session::StepOnce(float seconds) {
+  app->Step(seconds);
+  ++frames;
+}
+
 void Session::Draw() {
   if (!Graphics::IsOpen()) Graphics::Open(options.size, false, "toyshelf-playtest");
   Graphics::DrawFrame();

@@ -22,6 +22,8 @@ class Session {
   void Launch(const std::string& scene = {});
   void Step(int frames = 1);
   void Run(float seconds) { Step(static_cast<int>(seconds / kStep + 0.5f)); }
+  /// One frame that took `seconds`, however long.
+  void StepOnce(float seconds);
 
   /// Draws the present frame and waits for it.
   void Draw();

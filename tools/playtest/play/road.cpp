@@ -214,8 +214,12 @@ void PlayUntil(Session& session, const std::function<bool()>& reached, float sec
 }
 
 int Play(Session& session, int levels, const std::filesystem::path& shots) {
-  std::set<LevelState> pictured;
   session.Launch();
+  return PlayOn(session, levels, shots);
+}
+
+int PlayOn(Session& session, int levels, const std::filesystem::path& shots) {
+  std::set<LevelState> pictured;
   const int target = ProgressManager::LastCompletedLevel() + levels;
   int lastSeen = ProgressManager::LastCompletedLevel();
   int calmSince = session.Frames();

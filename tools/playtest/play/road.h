@@ -24,5 +24,7 @@ void PlayUntil(Session& session, const std::function<bool()>& reached, float sec
 /// first go to `shots` when it is set. Returns the exit code: 0 when every location was won with
 /// no fault.
 int Play(Session& session, int levels, const std::filesystem::path& shots);
+/// `Play` in the game as it stands, without launching it first.
+int PlayOn(Session& session, int levels, const std::filesystem::path& shots);
 
 }  // namespace toyshelf::playtest
