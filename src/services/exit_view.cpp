@@ -38,7 +38,7 @@ void ExitView::Show() {
   PanelBase::Show();
   ZavuAdsManager::ShowInterstitial(ZavuAdsManager::exit_game);
   // The player must be able to answer whatever had locked the input.
-  TouchManager::EnableInput();
+  TouchManager::KeepInputOn(this);
   ZavuPushItem::HideCurrentZavuPushItem();
 }
 
@@ -48,9 +48,7 @@ void ExitView::Close() {
   ZavuPushItem::ShowCurrentZavuPushItem();
   PanelBase::Hide();
   // Those who locked the input before the panel came up still hold the lock.
-  if (const std::vector<AnyRef> owners = TouchManager::Owners(); !owners.empty()) {
-    TouchManager::DisableInput(owners.front());
-  }
+  TouchManager::StopKeepingInputOn(this);
 }
 
 void ExitView::Exit() {

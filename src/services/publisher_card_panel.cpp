@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "shell/input/touch_manager.h"
 
 namespace toyshelf {
 
@@ -25,6 +26,8 @@ void PublisherCardPanel::OnCreate() {
 void PublisherCardPanel::Setup(const PublisherCard& card, const PublisherCardText& words,
                                Callback<bool> onClosedByPlayer) {
   onClosed = std::move(onClosedByPlayer);
+  isModal = card.IsModal();
+  if (isModal) TouchManager::KeepInputOn(this);
   if (title) title->text = words.title;
   if (line) line->text = words.line;
   seconds = secondsLeft = card.seconds;
@@ -46,6 +49,7 @@ void PublisherCardPanel::OnUpdate() {
 void PublisherCardPanel::OnDestroy() {
   // A scene that goes takes its cards along; the publisher must not wait for them.
   PlayerClosed(false);
+  if (isModal) TouchManager::StopKeepingInputOn(this);
 }
 
 void PublisherCardPanel::PlayerClosed(bool isConfirmed) {

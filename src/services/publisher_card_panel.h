@@ -21,7 +21,9 @@ struct PublisherCardText {
 };
 
 /// One card of the desktop publisher on screen: its words, the countdown of a video, and the
-/// buttons that close it. It runs on the wall clock, since the game stands still beneath it.
+/// buttons that close it. It runs on the wall clock, since the game stands still beneath it. Like
+/// the platform's own screens, a card over the whole game takes taps even while the game has locked
+/// its input: the paused game could never let go of the lock.
 class PublisherCardPanel final : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -50,6 +52,7 @@ class PublisherCardPanel final : public Component {
   Ref<Button> confirmButton;
 
   Callback<bool> onClosed;
+  bool isModal = false;
   float seconds = 0;
   float secondsLeft = 0;
 };

@@ -4,9 +4,11 @@
 #include "engine/host/desktop_publisher.h"
 #include "engine/host/device.h"
 #include "engine/input/input_feed.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "services/zavu_ads_manager.h"
+#include "shell/input/touch_manager.h"
 #include "support/app_test.h"
 
 namespace toyshelf {
@@ -19,10 +21,10 @@ using testing::IsEmpty;
 class PublisherCardViewTest : public AppTest {
  protected:
   PublisherCardViewTest() {
-    DesktopPublisherSettings settings;
     settings.videosReady = true;
     settings.interstitials = true;
     settings.nativeAds = true;
+    settings.banners = true;
     Publisher::Install(std::make_unique<DesktopPublisher>(settings));
     Spawn("name: Events\nEventSystem: {}");
     Spawn("name: Ads\nZavuAdsManager: {}");
@@ -46,6 +48,7 @@ class PublisherCardViewTest : public AppTest {
     return [this](AdEnd end) { results.push_back(end.result); };
   }
 
+  DesktopPublisherSettings settings;
   std::vector<AdResult> results;
 };
 
@@ -90,6 +93,28 @@ TEST_F(PublisherCardViewTest, ClosedCardsEndAsThePlayerLeftThem) {
   Step();
   Tap(Card("ExitCard/Window/Quit"));
   EXPECT_TRUE(Device::IsQuitRequested());
+}
+
+TEST_F(PublisherCardViewTest, CardsOverTheWholeGameTakeTapsThroughTheGamesLock) {
+  const auto isInputOn = [] { return Scenes::Find<EventSystem>()->IsEnabled(); };
+  Token owner;
+  TouchManager::DisableInput(owner);
+  // A banner leaves the game as it is.
+  Publisher::Current().ShowBanner("banner");
+  Step();
+  EXPECT_FALSE(isInputOn());
+
+  Publisher::Current().ShowRewarded("shop_mfzs", Heard());
+  Publisher::Current().OpenPrivacyPolicy();
+  Step();
+  EXPECT_TRUE(isInputOn());
+  Tap(Card("Card/Window/Close"));
+  EXPECT_TRUE(isInputOn()) << "a second card is still up";
+  Tap(Card("Card/Window/Close"));
+  EXPECT_THAT(results, ElementsAre(AdResult::Failed));
+  EXPECT_FALSE(isInputOn());
+  TouchManager::EnableInput(owner);
+  EXPECT_TRUE(isInputOn());
 }
 
 TEST_F(PublisherCardViewTest, NativeCardFillsItsAreaAndACardTakenAwayLetsTheGameGoOn) {

@@ -49,6 +49,19 @@ void TouchManager::EnableInput() {
   if (manager->mainEventSystem) manager->SetInputEnabled(true);
 }
 
+void TouchManager::KeepInputOn(AnyRef who) {
+  const Ref<TouchManager> manager = Instance();
+  if (std::ranges::find(*keepers, who) == keepers->end()) keepers->push_back(who);
+  manager->SetInputEnabled(true);
+}
+
+void TouchManager::StopKeepingInputOn(AnyRef who) {
+  const Ref<TouchManager> manager = Instance();
+  std::erase(*keepers, who);
+  manager->DropGoneOwners();
+  manager->SetInputEnabled(disableObjects->empty());
+}
+
 std::vector<AnyRef> TouchManager::Owners() {
   std::vector<AnyRef> owners;
   std::ranges::copy_if(*disableObjects, std::back_inserter(owners),
@@ -57,14 +70,18 @@ std::vector<AnyRef> TouchManager::Owners() {
 }
 
 void TouchManager::DropGoneOwners() {
-  if (std::erase_if(*disableObjects, [](AnyRef owner) { return owner.IsGone(); }) > 0 &&
-      disableObjects->empty()) {
+  const auto isGone = [](AnyRef owner) { return owner.IsGone(); };
+  const bool wereKept = !keepers->empty();
+  if (std::erase_if(*keepers, isGone) > 0 && wereKept && keepers->empty()) {
+    SetInputEnabled(disableObjects->empty());
+  }
+  if (std::erase_if(*disableObjects, isGone) > 0 && disableObjects->empty()) {
     SetInputEnabled(true);
   }
 }
 
 void TouchManager::SetInputEnabled(bool isEnabled) {
-  if (mainEventSystem) mainEventSystem->SetEnabled(isEnabled);
+  if (mainEventSystem) mainEventSystem->SetEnabled(isEnabled || !keepers->empty());
 }
 
 }  // namespace toyshelf

@@ -22,6 +22,11 @@ class TouchManager final : public Singleton<TouchManager> {
   static void EnableInput(AnyRef who);
   /// Turns input back on whoever holds the lock, and leaves them as owners.
   static void EnableInput();
+  /// While anyone keeps it on, input stays on whoever holds the lock: for what covers the whole
+  /// game and must hear the player, however the game below locks and unlocks. A keeper that is
+  /// destroyed stops keeping it.
+  static void KeepInputOn(AnyRef who);
+  static void StopKeepingInputOn(AnyRef who);
 
   /// The living owners.
   static std::vector<AnyRef> Owners();
@@ -40,6 +45,7 @@ class TouchManager final : public Singleton<TouchManager> {
   KeyCode debugKey = KeyCode::F1;
 
   static inline AppLocal<std::vector<AnyRef>> disableObjects;
+  static inline AppLocal<std::vector<AnyRef>> keepers;
 };
 
 }  // namespace toyshelf

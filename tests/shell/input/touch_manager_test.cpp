@@ -48,6 +48,30 @@ TEST_F(TouchManagerTest, ForcesInputOnAndKeepsTheOwners) {
   EXPECT_THAT(TouchManager::Owners(), ElementsAre(AnyRef(first)));
 }
 
+TEST_F(TouchManagerTest, KeepsInputOnThroughLocksTakenMeanwhile) {
+  TouchManager::DisableInput(first);
+  std::optional<Token> card(std::in_place);
+  TouchManager::KeepInputOn(*card);
+  TouchManager::KeepInputOn(second);
+  EXPECT_TRUE(IsInputOn());
+  TouchManager::DisableInput(first);
+  TouchManager::EnableInput(first);
+  TouchManager::DisableInput(first);
+  EXPECT_TRUE(IsInputOn());
+
+  TouchManager::StopKeepingInputOn(second);
+  EXPECT_TRUE(IsInputOn()) << "the card still keeps it on";
+  card.reset();
+  Step();
+  EXPECT_FALSE(IsInputOn());
+  TouchManager::EnableInput(first);
+  EXPECT_TRUE(IsInputOn());
+
+  TouchManager::KeepInputOn(second);
+  TouchManager::StopKeepingInputOn(second);
+  EXPECT_TRUE(IsInputOn()) << "with no lock held, input stays on";
+}
+
 TEST_F(TouchManagerTest, ForgetsOwnersThatAreDestroyed) {
   const Ref<SceneObject> window = SceneObject::Create("Window");
   std::optional<Token> fade(std::in_place);

@@ -111,14 +111,15 @@ int CanvasOrder(const SceneObject& object) {
   return 0;
 }
 
-/// Taps the close buttons of whatever windows were left open, the one in front first, as a player
-/// would before going on.
+/// Taps the close and cancel buttons of whatever windows were left open, the one in front first, as
+/// a player would before going on.
 void CloseWhatIsOpen(Session& session) {
   for (int tries = 0; tries < 12; ++tries) {
     Ref<UiRect> front;
     for (const Ref<UiRect>& rect : TappableButtons()) {
       // Of two on one canvas, the later one is drawn over the other.
-      if (rect->object->name == "Close" &&
+      const std::string& name = rect->object->name;
+      if ((name == "Close" || name == "Cancel") &&
           (!front || CanvasOrder(*rect->object) >= CanvasOrder(*front->object))) {
         front = rect;
       }

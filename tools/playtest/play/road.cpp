@@ -36,6 +36,8 @@ namespace {
 
 // Buttons a player presses on the way, in the order they are looked for.
 constexpr const char* kButtons[] = {
+    // An interstitial ad is closed as soon as it lets itself be.
+    "PublisherCards/Card/Window/Close",
     "WinScreen/Panel/Body/Usual/Claim",
     "WinScreen/Panel/Body/Triple/Plain",
     "Rank/Buttons/Continue",
