@@ -134,6 +134,7 @@ TEST_F(SplashScreenTest, SwitchesTheLogOnOnlyForTheTestProjects) {
 }
 
 struct AdMarkCase {
+  std::string name;
   std::vector<std::string> answers;  ///< One for each read; past the end, empty.
   std::vector<float> readTimes;
   bool isAudioShowAds;
@@ -159,8 +160,10 @@ TEST_P(SplashAdMarkTest, AsksUntilThePlatformAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, SplashAdMarkTest,
-    testing::Values(AdMarkCase{{"", "0"}, {0.5f, 3.5f}, false}, AdMarkCase{{"1"}, {0.5f}, true},
-                    AdMarkCase{{}, {0.5f, 3.5f, 6.5f, 9.5f, 12.5f, 15.5f}, true}));
+    testing::Values(AdMarkCase{"EmptyThenNo", {"", "0"}, {0.5f, 3.5f}, false},
+                    AdMarkCase{"YesAtOnce", {"1"}, {0.5f}, true},
+                    AdMarkCase{"Never", {}, {0.5f, 3.5f, 6.5f, 9.5f, 12.5f, 15.5f}, true}),
+    [](const testing::TestParamInfo<AdMarkCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace toyshelf
