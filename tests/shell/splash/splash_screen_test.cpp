@@ -140,6 +140,8 @@ struct AdMarkCase {
   bool isAudioShowAds;
 };
 
+void PrintTo(const AdMarkCase& adMark, std::ostream* out) { *out << adMark.name; }
+
 class SplashAdMarkTest : public SplashScreenTest, public testing::WithParamInterface<AdMarkCase> {};
 
 TEST_P(SplashAdMarkTest, AsksUntilThePlatformAnswers) {
