@@ -23,6 +23,13 @@ TEST_F(ProgressManagerTest, SavesTheLevelAndTheCoins) {
   EXPECT_EQ(ProgressManager::LastCompletedLevel(), 7);
 }
 
+TEST_F(ProgressManagerTest, ReadsANegativeSavedCountAsNone) {
+  Store::SetInt("last_completed_level", -7);
+  Store::SetInt("coins_count", -40);
+  EXPECT_EQ(ProgressManager::LastCompletedLevel(), 0);
+  EXPECT_EQ(ProgressManager::CoinsCount(), 0);
+}
+
 TEST_F(ProgressManagerTest, TellsOfEveryCoinCountWrittenEvenAnUnchangedOne) {
   std::vector<int> heard;
   ProgressManager::OnCoinsCountChanged.Subscribe(&listener,
