@@ -1,5 +1,7 @@
 #include "shell/progress/progress_manager.h"
 
+#include <limits>
+
 #include "engine/host/store.h"
 #include "support/app_test.h"
 
@@ -23,11 +25,16 @@ TEST_F(ProgressManagerTest, SavesTheLevelAndTheCoins) {
   EXPECT_EQ(ProgressManager::LastCompletedLevel(), 7);
 }
 
-TEST_F(ProgressManagerTest, ReadsANegativeSavedCountAsNone) {
+TEST_F(ProgressManagerTest, ReadsAbsurdSavedCountsAsTheNearestSaneOnes) {
   Store::SetInt("last_completed_level", -7);
   Store::SetInt("coins_count", -40);
   EXPECT_EQ(ProgressManager::LastCompletedLevel(), 0);
   EXPECT_EQ(ProgressManager::CoinsCount(), 0);
+  Store::SetInt("last_completed_level", std::numeric_limits<int>::max());
+  Store::SetInt("coins_count", std::numeric_limits<int>::max());
+  EXPECT_LT(ProgressManager::LastCompletedLevel() + 100,
+            ProgressManager::LastCompletedLevel() + 101);
+  EXPECT_GT(ProgressManager::CoinsCount() + 1'000'000, ProgressManager::CoinsCount());
 }
 
 TEST_F(ProgressManagerTest, TellsOfEveryCoinCountWrittenEvenAnUnchangedOne) {
