@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/template.h"
 #include "engine/core/event.h"
 #include "engine/core/time.h"
 #include "engine/render/texture.h"
@@ -12,6 +13,7 @@ namespace toyshelf {
 
 class Button;
 class Image;
+class PacketUIAnimation;
 class Text;
 struct BigLevelSettings;
 struct OfferWindowInfo;
@@ -60,6 +62,10 @@ class ShopItemElement final : public Component {
   void OnUpdate() override;
 
   void Buy();
+  void BigLevelController_OnPacketBought(int index);
+  void BigLevelController_OnOfferBought(int index);
+  /// Sends the row's packet picture flying to the packet bar.
+  void MovePacketToBar();
   void ShowTimer();
   void SetLocked(bool isLocked);
   void ProgressManager_OnCoinsCountChanged(int coins);
@@ -74,6 +80,7 @@ class ShopItemElement final : public Component {
   Ref<Text> packetInfoText;
   Ref<Text> coinsPriceText;
   Sprite blockButtonSprite;
+  Template<PacketUIAnimation> packetUIAnimationPrefab;
   Ref<SceneObject> coinsGroup;
   Ref<Text> coinsAmountText;
   Ref<Image> coinsPackImage;
