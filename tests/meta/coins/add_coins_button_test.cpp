@@ -96,10 +96,14 @@ TEST_F(AddCoinsButtonTest, AtALaterCheckPastTheHourTheCountStartsAgain) {
   EXPECT_EQ(Store::GetInt(AddCoinsButton::COINS_ADDED_TIME_FROM_FIRST_KEY), 0);
 }
 
-TEST_F(AddCoinsButtonTest, TheCountdownEndingWhileOpenMakesItUsable) {
+TEST_F(AddCoinsButtonTest, TheCountdownHoldsUnderAMovedClockAndItsEndMakesItUsable) {
   const Ref<AddCoinsButton> button = Make();
   for (int video = 0; video < 3; ++video) Watch(button);
-  now += 1h + 1s;
+  // A clock put back a day keeps it greyed out for no more than the hour.
+  now -= 24h;
+  Step();
+  EXPECT_EQ(button->object->Find("Off/Timer")->Get<Text>()->text, "1:00:00");
+  now += 24h + 1h + 1s;
   Step();
   EXPECT_TRUE(button->IsUsable());
   EXPECT_EQ(Store::GetInt(AddCoinsButton::COINS_ADDED_TIME_FROM_FIRST_KEY), 3);
