@@ -50,6 +50,13 @@ std::vector<Stop> ShopStops() {
   return {
       {"shop", ReachShop},
       {"shop_offer", ReachShopOffer},
+      // The first location's coins buy the castle's first packet, which flies to the packet bar.
+      {"shop_packet",
+       [](Session& session) {
+         ReachShop(session);
+         TapObject(session, "Content/ShopItem/Buy");
+         session.Run(0.45f);
+       }},
   };
 }
 
