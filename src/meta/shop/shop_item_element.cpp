@@ -50,7 +50,10 @@ void ShopItemElement::BigLevelController_OnOfferBought(int index) {
   }
 }
 
-void ShopItemElement::BigLevelController_OnPacketBought(int) {
+void ShopItemElement::BigLevelController_OnPacketBought(int index) {
+  // A row refused for want of coins must not send its picture for another big level's packet:
+  // the bar would count a packet that nobody bought.
+  if (index != bigLevelIndex) return;
   BigLevelController::OnPacketBought.Unsubscribe(this);
   MovePacketToBar();
   OnNeedUpdate();

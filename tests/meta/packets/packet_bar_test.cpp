@@ -64,5 +64,19 @@ TEST_F(PacketBarTest, APacketOfAnotherBigLevelTakesTheFirstOnesPictureAndTheBarO
   EXPECT_EQ(Count(), "1");
 }
 
+TEST_F(PacketBarTest, ARowRefusedForWantOfCoinsSendsNothingWhenAnotherSells) {
+  ProgressManager::SetCoinsCount(70);
+  BigLevelStorage::SavedInfoByKey("big_castle").boughtPacketsCount = 3;  // The next costs 80.
+  Close();
+  Open();
+  BuyPacket(0);
+  EXPECT_EQ(Flying(), 0u);
+  BuyPacket(1);
+  EXPECT_EQ(Flying(), 1u);
+  Run(1);
+  EXPECT_EQ(Count(), "1");
+  EXPECT_EQ(ProgressManager::CoinsCount(), 10);
+}
+
 }  // namespace
 }  // namespace toyshelf
