@@ -20,32 +20,9 @@ class AddCoinsButtonTest : public MetaTest {
     Quit();
   }
 
-  /// The button as a screen shows it, on the UI canvas.
+  /// The button as the screens show it, on the UI canvas.
   Ref<AddCoinsButton> Make() {
-    const Ref<SceneObject> made = Spawn(R"(
-name: AddCoins
-UiRect: {sizeDelta: [300, 140]}
-Image: {}
-Button: {}
-ScaleAnimation: {beginScale: 0, endScale: 1}
-AddCoinsButton:
-  timerText: Off/Timer
-  showHideAnimation: .
-  addCoinsButton: .
-  activeAddCoinButtonGroup: On
-  disableAddCoinButtonGroup: Off
-  coinAmountText: On/Amount
-children:
-  - name: On
-    UiRect: {}
-    children:
-      - {name: Amount, UiRect: {}, Text: {}}
-  - name: Off
-    UiRect: {}
-    children:
-      - {name: Timer, UiRect: {}, Text: {}}
-)",
-                                        ui->Find("Safe"));
+    const Ref<SceneObject> made = Spawn("use: ui/add_coins_button", ui->Find("Safe"));
     Step();
     const Ref<AddCoinsButton> button = made->Get<AddCoinsButton>();
     button->CheckCoinsButtonStatus(AddCoinsButton::ButtonPlace::BigLevel);
