@@ -35,10 +35,12 @@ void ReachShopOffer(Session& session) {
   PlayUntil(session, [] { return IsMenuUp(kEpicButton); });
   session.Run(1);
   TapObject(session, kEpicButton);
-  PlayUntil(session, [] { return IsTappable("BigLevelScreen/Safe/Close"); }, 30);
+  PlayUntil(
+      session, [] { return IsTappable("BigLevelScreen/Safe/Close"); }, 30);
   session.Run(1);
   TapObject(session, "BigLevelScreen/Safe/Close");
-  PlayUntil(session, [] { return IsMenuUp(kShopButton); }, 30);
+  PlayUntil(
+      session, [] { return IsMenuUp(kShopButton); }, 30);
   session.Run(1);
   TapObject(session, kShopButton);
   session.Run(1);
