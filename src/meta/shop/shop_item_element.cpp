@@ -30,6 +30,7 @@ void ShopItemElement::Describe(Fields& fields) {
   fields("levelIconImage", levelIconImage)("coinsText", coinsText)("packetGroup", packetGroup);
   fields("packetsIcon", packetsIcon)("packetInfoText", packetInfoText);
   fields("coinsPriceText", coinsPriceText)("blockButtonSprite", blockButtonSprite);
+  fields("blockButtonTextShadowMaterial", blockButtonTextShadowMaterial);
   fields("coinsGroup", coinsGroup)("coinsAmountText", coinsAmountText);
   fields("coinsPackImage", coinsPackImage)("adsImage", adsImage);
   fields("watchAdsCount", watchAdsCount)("coinTransform", coinTransform);
@@ -135,9 +136,12 @@ void ShopItemElement::SetLocked(bool isLocked) {
   isButtonLocked = isLocked;
   if (isLocked) {
     normalButtonSprite = buyButtonImage->sprite;
+    normalShadowMaterial = coinsPriceText->style;
     buyButtonImage->sprite = blockButtonSprite;
+    coinsPriceText->style = blockButtonTextShadowMaterial;
   } else {
     buyButtonImage->sprite = normalButtonSprite;
+    coinsPriceText->style = normalShadowMaterial;
   }
 }
 

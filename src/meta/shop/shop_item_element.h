@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/assets/template.h"
@@ -15,6 +16,7 @@ class Button;
 class Image;
 class PacketUIAnimation;
 class Text;
+class TextStyle;
 struct BigLevelSettings;
 struct OfferWindowInfo;
 struct ShopCoinsInfo;
@@ -80,6 +82,8 @@ class ShopItemElement final : public Component {
   Ref<Text> packetInfoText;
   Ref<Text> coinsPriceText;
   Sprite blockButtonSprite;
+  /// The price's letters on the locked look.
+  std::shared_ptr<TextStyle> blockButtonTextShadowMaterial;
   Template<PacketUIAnimation> packetUIAnimationPrefab;
   Ref<SceneObject> coinsGroup;
   Ref<Text> coinsAmountText;
@@ -99,6 +103,7 @@ class ShopItemElement final : public Component {
   bool isForAds = false;
   bool isButtonLocked = false;
   Sprite normalButtonSprite;
+  std::shared_ptr<TextStyle> normalShadowMaterial;
   Sprite packetSprite;
 };
 

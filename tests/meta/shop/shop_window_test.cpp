@@ -94,6 +94,8 @@ TEST_F(ShopWindowTest, ADearPacketLooksLockedUntilTheBalanceReachesIt) {
   const Ref<ShopItemElement> packet = Shop()->Items().front();
   ASSERT_EQ(packet->Type(), ShopItemType::BigLevelPackages);
   EXPECT_TRUE(packet->IsButtonLocked());
+  const Ref<Text> price = packet->object->Find("Buy/Content/Label")->Get<Text>();
+  const auto lockedStyle = price->style;
   std::vector<std::pair<int, int>> asked;
   ShopItemElement::OnTryBuyPacket.Subscribe(&listener, [&](int price, int index) {
     asked.push_back({price, index});
@@ -103,6 +105,10 @@ TEST_F(ShopWindowTest, ADearPacketLooksLockedUntilTheBalanceReachesIt) {
   EXPECT_EQ(ProgressManager::CoinsCount(), 10);  // The shop only asks; the controller sells.
   ProgressManager::SetCoinsCount(50);
   EXPECT_FALSE(packet->IsButtonLocked());
+  // The price's letters are those of the grey button only while it is grey.
+  EXPECT_NE(price->style, lockedStyle);
+  EXPECT_EQ(price->style,
+            Shop()->Items().back()->object->Find("Buy/Content/Label")->Get<Text>()->style);
 }
 
 TEST_F(ShopWindowTest, TheVideoCoinRowPaysTwentyCoinsByTheFly) {
