@@ -16,6 +16,7 @@
 #include "meta/biglevels/records/big_levels_list.h"
 #include "meta/hud/game_window.h"
 #include "meta/ranks/rank_manager.h"
+#include "meta/shop/shop_item_element.h"
 #include "services/zavu_ads_manager.h"
 #include "shell/helpers/extensions.h"
 #include "shell/level_loop/level_manager.h"
@@ -50,6 +51,10 @@ void BigLevelController::AddSecondForBigLevel(const std::string& key, int second
 void BigLevelController::OnCreate() {
   Level::OnNeedCreateBigLevel.Subscribe(this, &BigLevelController::Level_OnNeedCreateBigLevel);
   GameWindow::OnHomePressed.Subscribe(this, &BigLevelController::GameWindow_OnHomePressed);
+  ShopItemElement::OnTryBuyPacket.Subscribe(this,
+                                            &BigLevelController::ShopItemElement_OnTryBuyPacket);
+  ShopItemElement::OnAdsBuyLimitPacket.Subscribe(
+      this, &BigLevelController::ShopItemElement_OnTryBuyLimitPacket);
   const std::shared_ptr<BigLevelsList> list = CurrentBigLevelsList();
   if (!list) return;
   BigLevelStorage::LoadAllInfo(*list);

@@ -1,5 +1,6 @@
 #include "meta/coins/add_coins_button.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -35,7 +36,9 @@ void AddCoinsButton::OnStart() {
 }
 
 double AddCoinsButton::SecondsLeft() const {
-  return 3600 - std::chrono::duration<double>(Time::Date() - firstAddedCoinsTime).count();
+  // A clock put back before the first reward greys the button out for no more than the hour.
+  return std::min(3600.0,
+                  3600 - std::chrono::duration<double>(Time::Date() - firstAddedCoinsTime).count());
 }
 
 void AddCoinsButton::CheckCoinsButtonStatus(ButtonPlace buttonPlace) {

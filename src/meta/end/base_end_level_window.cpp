@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/level/end_level_info.h"
+#include "meta/coins/claim_button.h"
 #include "services/exit_view.h"
 #include "services/zavu_ads_manager.h"
 #include "shell/effects/effect_handler.h"
@@ -25,7 +26,9 @@ void BaseEndLevelWindow::Describe(Fields& fields) {
 }
 
 void BaseEndLevelWindow::OnCreate() {
-  if (claimButton) claimButton->OnClick.Subscribe(this, [this] { ClaimButton_OnClick(); });
+  if (claimButton) {
+    claimButton->Button()->OnClick.Subscribe(this, [this] { ClaimButton_OnClick(); });
+  }
   currentEffect = shineEffectGenerateInfo.CreateAndPlayEffect();
   currentCoinAnimationStartTransform = coinAnimationStartTransform;
 }
@@ -88,7 +91,7 @@ void BaseEndLevelWindow::ClaimAll() {
 }
 
 void BaseEndLevelWindow::ClaimButton_OnClick() {
-  if (claimButton) claimButton->isInteractable = false;
+  if (claimButton) claimButton->Button()->isInteractable = false;
 }
 
 }  // namespace toyshelf

@@ -11,6 +11,7 @@
 namespace toyshelf {
 
 class Button;
+class ClaimButton;
 class EffectHandler;
 class Image;
 class Text;
@@ -40,7 +41,7 @@ class BaseEndLevelWindow : public BaseWindow {
   virtual void ClaimButton_OnClick();
   void SetCoinsCount(int coins);
 
-  Ref<Button> claimButton;
+  Ref<ClaimButton> claimButton;
   Ref<Text> coinText;
   bool isNeedUseCoinTextInAnimation = true;
   /// Put before the number.

@@ -1,5 +1,6 @@
 #include "meta/shop/limited_offer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -36,7 +37,8 @@ void LimitedOffer::Grant(int bigLevelIndex) {
 
 double LimitedOffer::SecondsLeft(DateTime start, double durationHours) {
   const double passed = std::chrono::duration<double>(Time::Date() - start).count();
-  return durationHours * 3600 - passed;
+  // A clock put back before the start leaves no more than the whole duration.
+  return std::min(durationHours * 3600, durationHours * 3600 - passed);
 }
 
 std::string LimitedOffer::FormatLeft(double seconds) {

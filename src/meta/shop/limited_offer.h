@@ -23,7 +23,8 @@ struct LimitedOffer {
   static void Start(int bigLevelIndex, bool isCoinsOffer);
   /// Marks the offer granted.
   static void Grant(int bigLevelIndex);
-  /// Whole seconds left of an offer that started at `start`; negative once it has run out.
+  /// Seconds left of an offer that started at `start`, at most its duration; negative once it has
+  /// run out.
   static double SecondsLeft(DateTime start, double durationHours = OFFER_DURATION_HOURS);
   /// "HH:MM:SS" of a non-negative number of seconds.
   static std::string FormatLeft(double seconds);

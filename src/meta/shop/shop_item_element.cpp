@@ -6,8 +6,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "level/model/object_part.h"
+#include "meta/biglevels/big_level_controller.h"
 #include "meta/biglevels/records/big_level_settings.h"
 #include "meta/coins/coin_animation_info.h"
+#include "meta/packets/packet_ui_animation.h"
 #include "meta/shop/limited_offer.h"
 #include "meta/shop/offer_window_info.h"
 #include "meta/shop/shop_coins_info.h"
@@ -26,15 +30,43 @@ void ShopItemElement::Describe(Fields& fields) {
   fields("levelIconImage", levelIconImage)("coinsText", coinsText)("packetGroup", packetGroup);
   fields("packetsIcon", packetsIcon)("packetInfoText", packetInfoText);
   fields("coinsPriceText", coinsPriceText)("blockButtonSprite", blockButtonSprite);
+  fields("blockButtonTextShadowMaterial", blockButtonTextShadowMaterial);
   fields("coinsGroup", coinsGroup)("coinsAmountText", coinsAmountText);
   fields("coinsPackImage", coinsPackImage)("adsImage", adsImage);
   fields("watchAdsCount", watchAdsCount)("coinTransform", coinTransform);
+  fields("packetUIAnimationPrefab", packetUIAnimationPrefab);
 }
 
 void ShopItemElement::OnCreate() {
   buyButton->OnClick.Subscribe(this, &ShopItemElement::Buy);
   ProgressManager::OnCoinsCountChanged.Subscribe(
       this, &ShopItemElement::ProgressManager_OnCoinsCountChanged);
+  BigLevelController::OnOfferBought.Subscribe(this,
+                                              &ShopItemElement::BigLevelController_OnOfferBought);
+}
+
+void ShopItemElement::BigLevelController_OnOfferBought(int index) {
+  if (currentShopItemType == ShopItemType::LimitedOffer && index == bigLevelIndex) {
+    OnNeedUpdate();
+  }
+}
+
+void ShopItemElement::BigLevelController_OnPacketBought(int index) {
+  // A row refused for want of coins must not send its picture for another big level's packet:
+  // the bar would count a packet that nobody bought.
+  if (index != bigLevelIndex) return;
+  BigLevelController::OnPacketBought.Unsubscribe(this);
+  MovePacketToBar();
+  OnNeedUpdate();
+}
+
+void ShopItemElement::MovePacketToBar() {
+  const Ref<SceneObject> parent = object->Parent();
+  if (!packetUIAnimationPrefab || !parent) return;
+  const Ref<PacketUIAnimation> packet =
+      Instantiate(packetUIAnimationPrefab, parent->Parent() ? parent->Parent() : parent);
+  packet->SetUp(packetSprite, packetsIcon->object->Get<UiRect>(), bigLevelIndex);
+  packet->MoveToBar();
 }
 
 int ShopItemElement::BundleForBigLevel(int bigLevelIndex) {
@@ -104,9 +136,12 @@ void ShopItemElement::SetLocked(bool isLocked) {
   isButtonLocked = isLocked;
   if (isLocked) {
     normalButtonSprite = buyButtonImage->sprite;
+    normalShadowMaterial = coinsPriceText->style;
     buyButtonImage->sprite = blockButtonSprite;
+    coinsPriceText->style = blockButtonTextShadowMaterial;
   } else {
     buyButtonImage->sprite = normalButtonSprite;
+    coinsPriceText->style = normalShadowMaterial;
   }
 }
 
@@ -139,16 +174,18 @@ void ShopItemElement::Buy() {
              const int count = Store::GetInt(key) + 1;
              Store::SetInt(key, std::min(count, kOfferVideos));
              watchAdsCount->text = "领取(" + std::to_string(Store::GetInt(key)) + "/5)";
-             // Only the video that reaches the count
-             // grants: a row left after the grant
+             // Only the video that reaches the count grants: a row left after the grant
              // cannot grant again.
-             if (count == kOfferVideos) {
-               OnAdsBuyLimitPacket(bundle);
-               OnNeedUpdate();
-             }
+             if (count == kOfferVideos) OnAdsBuyLimitPacket(bundle);
            }});
       break;
-    case ShopItemType::BigLevelPackages: OnTryBuyPacket(currentPacketPrice, bigLevelIndex); break;
+    case ShopItemType::BigLevelPackages:
+      // A refused purchase leaves the row listening, so that the next sale still moves it.
+      BigLevelController::OnPacketBought.Unsubscribe(this);
+      BigLevelController::OnPacketBought.Subscribe(
+          this, &ShopItemElement::BigLevelController_OnPacketBought);
+      OnTryBuyPacket(currentPacketPrice, bigLevelIndex);
+      break;
     case ShopItemType::Coins:
       if (!isForAds) break;
       VelnorController::ShowRewarded(kCoinsPlace, {this, [this](bool isSuccess) {

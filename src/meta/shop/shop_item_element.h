@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/assets/template.h"
 #include "engine/core/event.h"
 #include "engine/core/time.h"
 #include "engine/render/texture.h"
@@ -12,7 +14,9 @@ namespace toyshelf {
 
 class Button;
 class Image;
+class PacketUIAnimation;
 class Text;
+class TextStyle;
 struct BigLevelSettings;
 struct OfferWindowInfo;
 struct ShopCoinsInfo;
@@ -60,6 +64,10 @@ class ShopItemElement final : public Component {
   void OnUpdate() override;
 
   void Buy();
+  void BigLevelController_OnPacketBought(int index);
+  void BigLevelController_OnOfferBought(int index);
+  /// Sends the row's packet picture flying to the packet bar.
+  void MovePacketToBar();
   void ShowTimer();
   void SetLocked(bool isLocked);
   void ProgressManager_OnCoinsCountChanged(int coins);
@@ -74,6 +82,9 @@ class ShopItemElement final : public Component {
   Ref<Text> packetInfoText;
   Ref<Text> coinsPriceText;
   Sprite blockButtonSprite;
+  /// The price's letters on the locked look.
+  std::shared_ptr<TextStyle> blockButtonTextShadowMaterial;
+  Template<PacketUIAnimation> packetUIAnimationPrefab;
   Ref<SceneObject> coinsGroup;
   Ref<Text> coinsAmountText;
   Ref<Image> coinsPackImage;
@@ -92,6 +103,7 @@ class ShopItemElement final : public Component {
   bool isForAds = false;
   bool isButtonLocked = false;
   Sprite normalButtonSprite;
+  std::shared_ptr<TextStyle> normalShadowMaterial;
   Sprite packetSprite;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "meta/coins/add_coin_view.h"
 #include "meta/coins/coin_animation.h"
 #include "meta/coins/coin_bar.h"
 #include "meta/coins/coin_controller.h"
@@ -148,6 +149,7 @@ void WindowManager::StartCoinAnimation(Vec3 startAnimationPosition, int reward,
 void WindowManager::ZavuAdsManager_OnPlayAgainReward(int coins) {
   // The origin of a screen canvas is its bottom left: the coins come from the middle instead.
   StartCoinAnimation(Vec3(Screen::Size() / 2.0f, 0), coins, {}, true);
+  if (const Ref<AddCoinView> view = AddCoinView::Instance()) view->Show();
 }
 
 void WindowManager::PlayTransition() {

@@ -20,32 +20,9 @@ class AddCoinsButtonTest : public MetaTest {
     Quit();
   }
 
-  /// The button as a screen shows it, on the UI canvas.
+  /// The button as the screens show it, on the UI canvas.
   Ref<AddCoinsButton> Make() {
-    const Ref<SceneObject> made = Spawn(R"(
-name: AddCoins
-UiRect: {sizeDelta: [300, 140]}
-Image: {}
-Button: {}
-ScaleAnimation: {beginScale: 0, endScale: 1}
-AddCoinsButton:
-  timerText: Off/Timer
-  showHideAnimation: .
-  addCoinsButton: .
-  activeAddCoinButtonGroup: On
-  disableAddCoinButtonGroup: Off
-  coinAmountText: On/Amount
-children:
-  - name: On
-    UiRect: {}
-    children:
-      - {name: Amount, UiRect: {}, Text: {}}
-  - name: Off
-    UiRect: {}
-    children:
-      - {name: Timer, UiRect: {}, Text: {}}
-)",
-                                        ui->Find("Safe"));
+    const Ref<SceneObject> made = Spawn("use: ui/add_coins_button", ui->Find("Safe"));
     Step();
     const Ref<AddCoinsButton> button = made->Get<AddCoinsButton>();
     button->CheckCoinsButtonStatus(AddCoinsButton::ButtonPlace::BigLevel);
@@ -96,10 +73,14 @@ TEST_F(AddCoinsButtonTest, AtALaterCheckPastTheHourTheCountStartsAgain) {
   EXPECT_EQ(Store::GetInt(AddCoinsButton::COINS_ADDED_TIME_FROM_FIRST_KEY), 0);
 }
 
-TEST_F(AddCoinsButtonTest, TheCountdownEndingWhileOpenMakesItUsable) {
+TEST_F(AddCoinsButtonTest, TheCountdownHoldsUnderAMovedClockAndItsEndMakesItUsable) {
   const Ref<AddCoinsButton> button = Make();
   for (int video = 0; video < 3; ++video) Watch(button);
-  now += 1h + 1s;
+  // A clock put back a day keeps it greyed out for no more than the hour.
+  now -= 24h;
+  Step();
+  EXPECT_EQ(button->object->Find("Off/Timer")->Get<Text>()->text, "1:00:00");
+  now += 24h + 1h + 1s;
   Step();
   EXPECT_TRUE(button->IsUsable());
   EXPECT_EQ(Store::GetInt(AddCoinsButton::COINS_ADDED_TIME_FROM_FIRST_KEY), 3);

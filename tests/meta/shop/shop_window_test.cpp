@@ -5,11 +5,9 @@
 
 #include "engine/host/store.h"
 #include "engine/ui/text.h"
-#include "meta/biglevels/records/big_levels_list.h"
-#include "meta/home/meta_test.h"
-#include "meta/shop/limited_offer.h"
-#include "meta/shop/shop_item_element.h"
-#include "shell/helpers/extensions.h"
+#include "meta/biglevels/records/big_level_storage.h"
+#include "meta/ranks/rank_manager.h"
+#include "meta/shop/shop_test.h"
 #include "shell/progress/progress_manager.h"
 
 namespace toyshelf {
@@ -17,43 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The shipped big-level list: the first opens at once, the second at rank index 2.
-class ShopWindowTest : public MetaTest {
- protected:
-  ShopWindowTest() {
-    setup.calendar = [this] { return now; };
-    Quit();
-  }
-
-  Ref<SceneObject> Open() {
-    windows->ShowWindow(WindowType::ShopScreen);
-    Run(1);
-    return Window("ShopScreen");
-  }
-  Ref<ShopWindow> Shop() { return Window("ShopScreen")->Get<ShopWindow>(); }
-  std::vector<ShopItemType> Kinds() {
-    std::vector<ShopItemType> kinds;
-    for (const Ref<ShopItemElement>& item : Shop()->Items()) kinds.push_back(item->Type());
-    return kinds;
-  }
-  void StartOffer(int index, DateTime start, bool isCoins = false) {
-    Store::SetString(LimitedOffer::Key(index),
-                     Extensions::ToBinaryString(start) + (isCoins ? ";1" : ";0"));
-  }
-  Ref<ShopItemElement> Offer() {
-    for (const Ref<ShopItemElement>& item : Shop()->Items()) {
-      if (item->Type() == ShopItemType::LimitedOffer) return item;
-    }
-    return {};
-  }
-  void WatchOfferVideo(AdResult result = AdResult::Success) {
-    Tap(Offer()->object->Find("Buy"));
-    publisher->EndVideo(result);
-    Step(3);
-  }
-
-  DateTime now = DateTime(std::chrono::seconds(1'800'000'000));
-};
+using ShopWindowTest = ShopTest;
 
 TEST_F(ShopWindowTest, ListsTheOpenPacketsAndTheVideoCoinsUnderTheirTitles) {
   Open();
@@ -118,8 +80,8 @@ TEST_F(ShopWindowTest, FiveVideosGrantTheOfferOnce) {
   for (int video = 1; video <= 4; ++video) WatchOfferVideo();
   EXPECT_TRUE(granted.empty());
   EXPECT_EQ(Offer()->object->Find("Buy/Content/Label")->Get<Text>()->text, "领取(4/5)");
-  // The grant rebuilt the list; with no controller to take the packets the row comes back, and
-  // more videos on it must not grant again.
+  // With no controller to take the packets the row stays, and more videos on it must not grant
+  // again.
   WatchOfferVideo();
   WatchOfferVideo();
   EXPECT_EQ(granted, std::vector{1});
@@ -132,6 +94,8 @@ TEST_F(ShopWindowTest, ADearPacketLooksLockedUntilTheBalanceReachesIt) {
   const Ref<ShopItemElement> packet = Shop()->Items().front();
   ASSERT_EQ(packet->Type(), ShopItemType::BigLevelPackages);
   EXPECT_TRUE(packet->IsButtonLocked());
+  const Ref<Text> price = packet->object->Find("Buy/Content/Label")->Get<Text>();
+  const auto lockedStyle = price->style;
   std::vector<std::pair<int, int>> asked;
   ShopItemElement::OnTryBuyPacket.Subscribe(&listener, [&](int price, int index) {
     asked.push_back({price, index});
@@ -141,6 +105,10 @@ TEST_F(ShopWindowTest, ADearPacketLooksLockedUntilTheBalanceReachesIt) {
   EXPECT_EQ(ProgressManager::CoinsCount(), 10);  // The shop only asks; the controller sells.
   ProgressManager::SetCoinsCount(50);
   EXPECT_FALSE(packet->IsButtonLocked());
+  // The price's letters are those of the grey button only while it is grey.
+  EXPECT_NE(price->style, lockedStyle);
+  EXPECT_EQ(price->style,
+            Shop()->Items().back()->object->Find("Buy/Content/Label")->Get<Text>()->style);
 }
 
 TEST_F(ShopWindowTest, TheVideoCoinRowPaysTwentyCoinsByTheFly) {
@@ -151,6 +119,72 @@ TEST_F(ShopWindowTest, TheVideoCoinRowPaysTwentyCoinsByTheFly) {
   publisher->EndVideo(AdResult::Success);
   Run(4);
   EXPECT_EQ(ProgressManager::CoinsCount(), 20);
+}
+
+TEST_F(ShopWindowTest, CoinsAndPacketsAddUpOverSalesRefusalsAndTheOfferGrant) {
+  AddController();
+  Store::SetInt(RankManager::RANK_INDEX_KEY, 2);
+  ProgressManager::SetCoinsCount(400);
+  Open();
+  int paid = 0;
+  int castle = 0;
+  int harbour = 0;
+  // The castle's fourth packet is the first of its dearer tier; the harbour's first is too dear
+  // once the coins have run low, and is refused without a coin or a packet changing hands.
+  const struct {
+    int index;
+    int price;
+    bool isSold;
+  } sales[] = {{0, 50, true}, {0, 50, true}, {1, 60, true}, {0, 50, true},
+               {0, 80, true}, {0, 80, true}, {1, 60, false}};
+  for (const auto& sale : sales) {
+    SCOPED_TRACE(::testing::Message() << "packet " << paid << " of big level " << sale.index);
+    const Ref<ShopItemElement> row = Row(ShopItemType::BigLevelPackages, sale.index);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->object->Find("Buy/Content/Label")->Get<Text>()->text,
+              std::to_string(sale.price));
+    BuyPacket(sale.index);
+    Run(0.1f);
+    if (sale.isSold) {
+      paid += sale.price;
+      ++(sale.index == 0 ? castle : harbour);
+    }
+    EXPECT_EQ(ProgressManager::CoinsCount(), 400 - paid);
+    EXPECT_EQ(BigLevelStorage::SavedInfoByKey("big_castle").BoughtPacketsCount(), castle);
+    EXPECT_EQ(BigLevelStorage::SavedInfoByKey("big_harbour").BoughtPacketsCount(), harbour);
+  }
+  EXPECT_EQ(ProgressManager::CoinsCount(), 30);
+  // The castle has one packet left to get at 80 coins.
+  EXPECT_EQ(
+      Row(ShopItemType::BigLevelPackages, 0)->object->Find("Buy/Content/Label")->Get<Text>()->text,
+      "80");
+
+  Close();
+  StartOffer(1, now);
+  Open();
+  ASSERT_TRUE(Offer());
+  for (int video = 0; video < 5; ++video) WatchOfferVideo();
+  Run(0.5f);
+  // All eight harbour packets and a hundred coins, once; the offer and the harbour's row are gone.
+  EXPECT_EQ(BigLevelStorage::SavedInfoByKey("big_harbour").BoughtPacketsCount(), 8);
+  EXPECT_EQ(ProgressManager::CoinsCount(), 130);
+  EXPECT_FALSE(Offer());
+  EXPECT_FALSE(Row(ShopItemType::BigLevelPackages, 1));
+
+  Quit();
+  EXPECT_EQ(ProgressManager::CoinsCount(), 130);
+  EXPECT_EQ(BigLevelStorage::GetSavedInfo("big_castle").boughtPacketsCount, 5);
+  EXPECT_EQ(BigLevelStorage::GetSavedInfo("big_harbour").boughtPacketsCount, 8);
+}
+
+TEST_F(ShopWindowTest, WithEveryPacketHeldTheShopHasNoPackagesSection) {
+  // The minifigures, switched off, must not bring in a packages title of their own.
+  Store::SetString("saved_big_level_big_castle",
+                   R"({"bigLevelKey":"big_castle","boughtPacketsCount":6})");
+  Quit();
+  Open();
+  EXPECT_EQ(Kinds(), std::vector{ShopItemType::Coins});
+  EXPECT_EQ(Shop()->Titles().size(), 1u);
 }
 
 }  // namespace

@@ -1,25 +1,48 @@
-#include "engine/host/store.h"
-#include "meta/shop/limited_offer.h"
+#include "level/level/level.h"
+#include "playtest/play/road.h"
+#include "playtest/play/screen.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
 #include "playtest/stops/groups.h"
+#include "shell/progress/progress_manager.h"
 
 namespace toyshelf::playtest {
 namespace {
 
-// A player back for another go: one location built and some coins saved, so that the home screen
-// has its menu buttons.
-void ReachShop(Session& session, bool isOfferRunning) {
-  ReachGame(session);
-  // The big levels' screen starts an offer the first time it shows that level.
-  if (isOfferRunning) LimitedOffer::Start(0, false);
-  Store::SetInt("last_completed_level", 1);
-  Store::SetInt("coins_count", 120);
-  session.Step();
-  session.Launch();
-  ReachGame(session);
-  session.Run(2);
-  TapObject(session, "Menu/Shop");
+constexpr const char* kShopButton = "MenuScreen/Safe/Menu/Shop";
+constexpr const char* kEpicButton = "MenuScreen/Safe/Menu/Epic";
+
+/// The home screen asks for a tap, with its menu buttons, which come once a location has been won.
+bool IsMenuUp(const char* button) {
+  const Ref<Level> level = PlayedLevel();
+  return ProgressManager::LastCompletedLevel() >= 1 && level &&
+         level->CurrentLevelState() == LevelState::Shelf && FindActive("MenuScreen/Hint/Pill") &&
+         IsTappable(button);
+}
+
+/// Plays the first location to its win, back to the home screen with its menu buttons, and opens
+/// the shop from there.
+void ReachShop(Session& session) {
+  PlayUntil(session, [] { return IsMenuUp(kShopButton); });
+  session.Run(1);
+  TapObject(session, kShopButton);
+  session.Run(1);
+}
+
+/// The big levels' screen starts the shown big level's offer the first time it shows it: a look
+/// at the big levels and back home, then the shop lists the offer.
+void ReachShopOffer(Session& session) {
+  PlayUntil(session, [] { return IsMenuUp(kEpicButton); });
+  session.Run(1);
+  TapObject(session, kEpicButton);
+  PlayUntil(
+      session, [] { return IsTappable("BigLevelScreen/Safe/Close"); }, 30);
+  session.Run(1);
+  TapObject(session, "BigLevelScreen/Safe/Close");
+  PlayUntil(
+      session, [] { return IsMenuUp(kShopButton); }, 30);
+  session.Run(1);
+  TapObject(session, kShopButton);
   session.Run(1);
 }
 
@@ -27,8 +50,15 @@ void ReachShop(Session& session, bool isOfferRunning) {
 
 std::vector<Stop> ShopStops() {
   return {
-      {"shop", [](Session& session) { ReachShop(session, false); }},
-      {"shop_offer", [](Session& session) { ReachShop(session, true); }},
+      {"shop", ReachShop},
+      {"shop_offer", ReachShopOffer},
+      // The first location's coins buy the castle's first packet, which flies to the packet bar.
+      {"shop_packet",
+       [](Session& session) {
+         ReachShop(session);
+         TapObject(session, "Content/ShopItem/Buy");
+         session.Run(0.45f);
+       }},
   };
 }
 
