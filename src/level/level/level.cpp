@@ -135,7 +135,12 @@ std::string Level::CompletedSortingLevelCount() {
   return Store::GetString(COMPLETED_SORTING_LEVEL_COUNT);
 }
 
-int Level::OwedRankSteps() { return std::max(0, Store::GetInt(OWED_RANK_STEPS_KEY)); }
+int Level::OwedRankSteps() {
+  // One is owed per win quit before its rank bar; more than a few can only come from a damaged
+  // save, which must not hold up the start.
+  constexpr int kMostOwed = 10;
+  return std::clamp(Store::GetInt(OWED_RANK_STEPS_KEY), 0, kMostOwed);
+}
 
 bool Level::IsLastPack() const {
   return locationChunk &&

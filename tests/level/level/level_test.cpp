@@ -1,5 +1,7 @@
 #include "level/level/level.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/log.h"
@@ -207,6 +209,13 @@ TEST_F(LevelTest, ARankStepOwedByAQuitAfterAWinIsAddedAtTheNextStart) {
   StartLoop();
   EXPECT_EQ(CurrentLevel()->GetLocationChunk()->LocationKey(), "seaside");
   EXPECT_EQ(Level::OwedRankSteps(), 0);
+}
+
+TEST_F(LevelTest, AnAbsurdOwedRankCountDoesNotHoldUpTheStart) {
+  Store::SetInt("owed_rank_steps", std::numeric_limits<int>::max());
+  StartLoop();
+  EXPECT_EQ(Level::OwedRankSteps(), 0);
+  EXPECT_TRUE(CurrentLevel());
 }
 
 TEST_F(LevelTest, ALocationResumesFromItsRecordAfterARelaunch) {
