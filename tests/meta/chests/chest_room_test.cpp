@@ -90,8 +90,7 @@ class ChestRoomTest : public AppTest {
   }
   /// Asks for two more keys and watches the video to its end.
   void WatchForKeys() {
-    Tap("Bottom/AddKeys");
-    Run(0.5f);
+    Tap("Bottom/AddKeys/Button");
     ads->EndVideo(AdResult::Success);
     Step();
   }
@@ -141,7 +140,7 @@ TEST_F(ChestRoomTest, ARoomPaysExactlyWhatItShowedForEachNumberOfVideos) {
       EXPECT_EQ(shown.packets, 1);
     }
 
-    Tap(videos == 2 ? "Bottom/Continue" : "Bottom/Close");
+    Tap(videos == 2 ? "Bottom/Continue/Button" : "Bottom/Close/Button");
     const bool isInterstitial = std::ranges::count(ads->shown, "extra_win") > 0;
     EXPECT_EQ(isInterstitial, videos == 0) << videos;
     Run(1);
@@ -164,7 +163,7 @@ TEST_F(ChestRoomTest, TheWonPacketStaysOnScreenWhileItsWindowHidesAndIsKept) {
   EXPECT_EQ(Store::GetString("saved_big_level_big_castle"),
             R"({"bigLevelKey":"big_castle","boughtPacketsCount":1})");
 
-  Tap(Find("Bottom/Continue") ? "Bottom/Continue" : "Bottom/Close");
+  Tap(Find("Bottom/Continue") ? "Bottom/Continue/Button" : "Bottom/Close/Button");
   Run(1.5f);
   const Ref<WinPacketUi> won = Scenes::Find<WinPacketUi>();
   ASSERT_TRUE(won);
