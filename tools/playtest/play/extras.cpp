@@ -131,7 +131,7 @@ bool OpenChest(Session& session) {
     const Vec2 at =
         ToScreen(chest->object->Position() + Vec3(0, 1.1f, 0) * chest->object->WorldScale().y);
     TapAt(session, at);
-    session.Run(1.2f);
+    session.Run(0.6f);
     return true;
   }
   return false;

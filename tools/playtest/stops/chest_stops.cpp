@@ -42,11 +42,11 @@ void ReachRoom(Session& session) {
   session.Run(0.5f);
 }
 
-/// The first chest opened, its prize popping up over it.
+/// The first chest opened, its prize popped up over it before its coins fly.
 void ReachPrize(Session& session) {
   ReachRoom(session);
   OpenChest(session);
-  session.Run(0.3f);
+  session.Run(0.2f);
 }
 
 /// Every chest opened, more keys for videos on the way, and the room closed over a won packet.
