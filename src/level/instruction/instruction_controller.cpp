@@ -352,6 +352,8 @@ void InstructionController::TryChangeNextPart(Ref<ObjectPart> piece) {
     currentNeededPartIndex = 0;
     chunk->SetOnPositionAndStartRotate(setParentToNormalPositionAnimationInfo);
     isChunkCollected = true;
+    // Built: no piece is wanted any more, also while the stickers go on before the mechanic ends.
+    if (patternParentTransform) patternParentTransform->SetActive(false);
     ChunkCollected();
     if (isAutoCollect) {
       tween::Kill(autoCollectId);

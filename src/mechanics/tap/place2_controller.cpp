@@ -377,6 +377,8 @@ bool Place2Controller::TryChangeNextPart(Ref<ObjectPart> objectPart) {
   }
   if (currentNeededDetailIndex == static_cast<int>(details.size())) {
     isChunkCollected = true;
+    // Built: no piece is wanted any more, also while the stickers go on before the mechanic ends.
+    if (patternParentTransform) patternParentTransform->SetActive(false);
     chunk->SetOnPositionAndStartRotate(setParentToNormalPositionAnimationInfo);
     ChunkCollected();
     if (isAutoCollect) {

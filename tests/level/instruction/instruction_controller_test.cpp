@@ -173,6 +173,8 @@ TEST_F(InstructionControllerTest, AutoCollectBuildsUnderTheLockAndGivesItBack) {
   EXPECT_TRUE(mechanic->IsChunkCollected());
   EXPECT_EQ(collected, 1);
   EXPECT_FALSE(mechanic->IsAutoCollect());
+  // No piece is asked for once it is built.
+  EXPECT_FALSE(mechanic->PatternPart()->object->IsActive());
   EXPECT_THAT(TouchManager::Owners(), testing::IsEmpty());
 
   // Once built there is nothing to collect, and no lock is taken.
