@@ -8,13 +8,16 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "level/generation/generator_helper.h"
+#include "level/level/level.h"
 #include "level/location/location_chunk.h"
 #include "level/location/location_pose.h"
 #include "level/model/object_model.h"
 #include "level/model/object_part.h"
+#include "mechanics/stickers/sticker_mechanic_controller.h"
 #include "services/ab_test_controller.h"
 #include "shell/helpers/extensions.h"
 #include "shell/input/touch_manager.h"
+#include "shell/level_loop/level_manager.h"
 
 namespace toyshelf {
 namespace {
@@ -27,6 +30,14 @@ void TurnShadowsOff(LocationChunk& location) {
        location.object->GetAllInChildren<MeshRenderer>(Inactive::Include)) {
     renderer->castsShadows = false;
   }
+}
+
+/// The sticker step of the level being played, which knows how stickers are made and laid.
+Ref<StickerMechanicController> CurrentStickers() {
+  // Looked for, not asked for: a shelf without a level loop must not make one.
+  const Ref<LevelManager> manager = Scenes::Find<LevelManager>();
+  const Ref<Level> level = manager ? manager->CurrentLevel().As<Level>() : Ref<Level>();
+  return level ? level->CurrentStickerMechanicController() : Ref<StickerMechanicController>();
 }
 
 }  // namespace
@@ -103,6 +114,11 @@ Ref<LocationChunk> Shelf::CreateLevelChunk(int index, const Template<LocationChu
   // The golden part shows only once its packet was built.
   copy->CheckOnVipModel(startIndex + index + 1);
   TurnShadowsOff(*copy);
+  if (AbTestController::IsStickerAvailable) {
+    if (const Ref<StickerMechanicController> stickers = CurrentStickers()) {
+      stickers->CreateStickersOnShelf(*copy, startIndex + index);
+    }
+  }
   return copy;
 }
 

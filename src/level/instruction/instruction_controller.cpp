@@ -15,8 +15,10 @@
 #include "level/model/detail.h"
 #include "level/model/object_part.h"
 #include "level/unboxing/parts_pack.h"
+#include "meta/chests/key.h"
 #include "shell/audio/audio_clip_path.h"
 #include "shell/audio/audio_mrg.h"
+#include "shell/helpers/extensions.h"
 #include "shell/input/touch_manager.h"
 
 namespace toyshelf {
@@ -127,6 +129,23 @@ void InstructionController::Initialize(Ref<Chunk> newChunk, Ref<PartsPack> parts
   }
   partsPack->Move(Shifted(packetLocation, object->Position()), {this, [this] { PacketOnPlace(); }});
   partsPack->OnOpened.Subscribe(this, &InstructionController::Packet_OnPacketOpened);
+}
+
+void InstructionController::SetKey(Template<Key> newKeyPrefab) {
+  BaseController::SetKey(std::move(newKeyPrefab));
+  // Without a packet the table is laid already, and there is no pour to bring the key.
+  if (!currentPacket || allObjectParts->empty()) return;
+  const Ref<Key> key = CreateKey(allObjectParts->front()->object->Parent());
+  if (!key) return;
+  const Ref<ObjectPart> piece = key;
+  allObjectParts->push_back(piece);
+  piece->object->SetActive(false);
+  keyGroup = {piece};
+  ObjectPartByCounts group;
+  group.objectParts = &keyGroup;
+  group.lossyScales = piece->object->WorldScale();
+  groups.push_back(group);
+  Extensions::Shuffle(groups);
 }
 
 void InstructionController::Packet_OnPacketOpened() {
@@ -276,6 +295,11 @@ void InstructionController::Tap() {
     bool isNeedChange = false;
     const bool isRight = chunk->IsSimilarObjects(piece, NeededPart(), isNeedChange);
     piece->Select();
+    if (piece.As<Key>() && group) {
+      std::erase(*group->objectParts, piece);
+      OnPartsCountChanged(static_cast<int>(group - groups.data()),
+                          static_cast<int>(group->objectParts->size()));
+    }
     if (isRight) {
       currentDraggedPart = piece;
       piece->DisableRigidbody(true);
@@ -328,6 +352,8 @@ void InstructionController::TryChangeNextPart(Ref<ObjectPart> piece) {
     currentNeededPartIndex = 0;
     chunk->SetOnPositionAndStartRotate(setParentToNormalPositionAnimationInfo);
     isChunkCollected = true;
+    // Built: no piece is wanted any more, also while the stickers go on before the mechanic ends.
+    if (patternParentTransform) patternParentTransform->SetActive(false);
     ChunkCollected();
     if (isAutoCollect) {
       tween::Kill(autoCollectId);

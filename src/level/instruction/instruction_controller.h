@@ -25,6 +25,9 @@ class InstructionController final : public BaseController {
   void Describe(Fields& fields) override;
 
   void Initialize(Ref<Chunk> newChunk, Ref<PartsPack> partsPack) override;
+  /// Lays the key, when this part offers it, among the pieces as a group of its own: it is poured
+  /// with them and flies to a spot of the table.
+  void SetKey(Template<Key> newKeyPrefab) override;
   /// Places the needed pieces by themselves, one every `durationBetweenParts`, under the input
   /// lock; nothing once the model is built.
   void StartAutoCollect(float durationBetweenParts);
@@ -105,6 +108,8 @@ class InstructionController final : public BaseController {
   std::vector<Ref<ObjectPart>>* allObjectParts = nullptr;
   bool isAutoCollect = false;
   std::vector<ObjectPartByCounts> groups;
+  /// The key's group, which no similarity pack of the model holds.
+  std::vector<Ref<ObjectPart>> keyGroup;
 
   Token autoCollectId;
   Token fallenPartMoveObjectId;

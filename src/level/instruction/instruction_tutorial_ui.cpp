@@ -8,7 +8,9 @@
 #include "level/instruction/instruction_controller.h"
 #include "level/instruction/objects_count_ui_element.h"
 #include "level/mechanics/base_varnock_level_mechanics.h"
+#include "level/model/chunk.h"
 #include "level/model/object_part.h"
+#include "mechanics/stickers/sticker_mechanic_controller.h"
 #include "services/ab_test_controller.h"
 #include "shell/effects/effect_handler.h"
 #include "shell/helpers/extensions.h"
@@ -33,6 +35,8 @@ void InstructionTutorialUi::OnCreate() {
       this, &InstructionTutorialUi::InstructionController_OnPartsCountChanged);
   // The model leaves the table with its pieces: no count is left to show.
   BaseVarnockLevelMechanics::OnModelCollected.Subscribe(this, &InstructionTutorialUi::HideAll);
+  StickerMechanicController::OnStartShow.Subscribe(this,
+                                                   [this](const ChunkStickerInfo&) { HideAll(); });
 }
 
 void InstructionTutorialUi::OnDestroy() { tween::Kill(this); }

@@ -8,6 +8,8 @@
 #include "level/model/object_part.h"
 #include "level/unboxing/box_open_module.h"
 #include "level/unboxing/parts_pack.h"
+#include "mechanics/stickers/sticker.h"
+#include "mechanics/stickers/sticker_mechanic_controller.h"
 #include "mechanics/tap/place2_controller.h"
 #include "shell/effects/effect_handler.h"
 
@@ -39,6 +41,9 @@ void TutorialUiController::OnCreate() {
   InstructionController::OnTap.Subscribe(this, hide);
   BoxOpenModule::OnBoxReady.Subscribe(this, [this] { CreateNewTutorial(openBoxTutorialPrefab); });
   BoxOpenModule::OnOpenStarted.Subscribe(this, hide);
+  StickerMechanicController::OnStickerPackShowed.Subscribe(
+      this, [this] { CreateNewTutorial(unstickStickerTutorialPrefab); });
+  Sticker::OnDragUnstick.Subscribe(this, [hide](float) { hide(); });
   if (BoxOpenModule::IsBoxReady()) CreateNewTutorial(openBoxTutorialPrefab);
 }
 

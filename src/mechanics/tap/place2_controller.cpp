@@ -13,6 +13,7 @@
 #include "level/model/detail.h"
 #include "level/model/object_part.h"
 #include "level/unboxing/parts_pack.h"
+#include "meta/chests/key.h"
 #include "shell/audio/audio_clip_path.h"
 #include "shell/audio/audio_mrg.h"
 #include "shell/input/touch_manager.h"
@@ -152,7 +153,11 @@ void Place2Controller::CheckNeededPartPosition() {
 }
 
 void Place2Controller::AfterPacketRotated() {
-  const std::vector<Ref<ObjectPart>> spilled = chunk->GetObjectModel()->AllObjectParts();
+  std::vector<Ref<ObjectPart>> spilled = chunk->GetObjectModel()->AllObjectParts();
+  // The key tumbles out with the pieces but is none of the model's.
+  if (!spilled.empty()) {
+    if (const Ref<Key> key = CreateKey(spilled.front()->object->Parent())) spilled.push_back(key);
+  }
   currentPacket->CreateDetails(spilled, {this, [this] {
                                            CreateHologram();
                                            currentPacket->Hide({});
@@ -240,7 +245,8 @@ void Place2Controller::Press() {
             PiecePicker::PartOf(PiecePicker::Raycast(objectPartLayerMask))) {
       part->Select();
       currentDraggedPart = part;
-      if (chunk->IsSimilarObjects(part, needed, isNeedChange)) taken = part;
+      // The key is never carried about: its own tap has sent it to the key bar.
+      if (part.As<Key>() || chunk->IsSimilarObjects(part, needed, isNeedChange)) taken = part;
     }
   }
 
@@ -371,6 +377,8 @@ bool Place2Controller::TryChangeNextPart(Ref<ObjectPart> objectPart) {
   }
   if (currentNeededDetailIndex == static_cast<int>(details.size())) {
     isChunkCollected = true;
+    // Built: no piece is wanted any more, also while the stickers go on before the mechanic ends.
+    if (patternParentTransform) patternParentTransform->SetActive(false);
     chunk->SetOnPositionAndStartRotate(setParentToNormalPositionAnimationInfo);
     ChunkCollected();
     if (isAutoCollect) {

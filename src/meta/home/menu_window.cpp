@@ -13,6 +13,7 @@
 #include "level/camera/camera_controller.h"
 #include "level/level/level.h"
 #include "level/model/object_part.h"
+#include "meta/chests/chest_controller.h"
 #include "meta/packets/gold_packet_ui.h"
 #include "meta/ranks/rank_ui.h"
 #include "services/velnor_controller.h"
@@ -55,6 +56,7 @@ void MenuWindow::OnCreate() {
   Level::OnNeedShowStartOpenBoxButton.Subscribe(this,
                                                 &MenuWindow::Level_OnNeedShowStartOpenBoxButton);
   RankUi::OnRankFilled.Subscribe(this, &MenuWindow::RankUi_OnRankFilled);
+  ChestController::OnGoToChest.Subscribe(this, &MenuWindow::ChestController_OnGoToChest);
   TapController::OnDown.Subscribe(this, &MenuWindow::TapController_OnDown);
   SplashScreen::OnGameSceneLoad.Subscribe(this, &MenuWindow::SplashScreen_OnGameSceneLoad);
   collectionBackButton->OnClick.Subscribe(this, &MenuWindow::CollectionBackButton_OnClick);
@@ -250,6 +252,9 @@ void MenuWindow::Level_OnLevelStateChanged(LevelState state) {
     if (const Ref<AudioMrg> audio = AudioMrg::Instance()) audio->StopSound(AudioClipPath::progress);
   }
 }
+
+// Kept, not destroyed: the room shows the same window again when it closes.
+void MenuWindow::ChestController_OnGoToChest() { Hide({}, false); }
 
 void MenuWindow::RankUi_OnRankFilled() { BaseAnimationExtensions::Show(HideAnimations()); }
 

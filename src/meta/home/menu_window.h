@@ -78,6 +78,7 @@ class MenuWindow final : public BaseWindow {
   void Level_OnNeedShowBuildButton();
   void Level_OnNeedShowStartOpenBoxButton();
   void RankUi_OnRankFilled();
+  void ChestController_OnGoToChest();
   void CollectionBackButton_OnClick();
   void TapController_OnDown();
   void SplashScreen_OnGameSceneLoad();

@@ -1,5 +1,7 @@
 #include "level/instruction/instruction_controller.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/text.h"
@@ -7,7 +9,14 @@
 #include "level/instruction/instruction_grid.h"
 #include "level/instruction/instruction_tutorial_ui.h"
 #include "level/instruction/objects_count_ui_element.h"
+#include "level/instruction/tutorial_ui_controller.h"
+#include "level/instruction/ui_tutorial.h"
 #include "level/mechanics/base_varnock_level_mechanics.h"
+#include "level/unboxing/parts_pack.h"
+#include "mechanics/stickers/sticker.h"
+#include "mechanics/stickers/sticker_mechanic_controller.h"
+#include "meta/chests/chest_controller.h"
+#include "meta/chests/key.h"
 #include "shell/effects/effect_handler.h"
 #include "shell/input/touch_manager.h"
 
@@ -164,6 +173,8 @@ TEST_F(InstructionControllerTest, AutoCollectBuildsUnderTheLockAndGivesItBack) {
   EXPECT_TRUE(mechanic->IsChunkCollected());
   EXPECT_EQ(collected, 1);
   EXPECT_FALSE(mechanic->IsAutoCollect());
+  // No piece is asked for once it is built.
+  EXPECT_FALSE(mechanic->PatternPart()->object->IsActive());
   EXPECT_THAT(TouchManager::Owners(), testing::IsEmpty());
 
   // Once built there is nothing to collect, and no lock is taken.
@@ -173,14 +184,94 @@ TEST_F(InstructionControllerTest, AutoCollectBuildsUnderTheLockAndGivesItBack) {
   EXPECT_THAT(TouchManager::Owners(), testing::IsEmpty());
 }
 
-TEST_F(InstructionControllerTest, LabelsGoWhenTheModelLeavesTheTable) {
-  TapOn(OnTable());
-  Run(0.5f);
-  BaseVarnockLevelMechanics::OnModelCollected();
-  Run(0.5f);
-  for (const Ref<ObjectsCountUiElement>& label : Scenes::Find<InstructionTutorialUi>()->Labels()) {
-    EXPECT_LT(label->object->LocalScale().x, 1e-3f);
+TEST_F(InstructionControllerTest, LabelsGoWhenTheModelLeavesTheTableOrItsStickersBegin) {
+  const std::function<void()> leaving[] = {
+      [] { BaseVarnockLevelMechanics::OnModelCollected(); },
+      [] { StickerMechanicController::OnStartShow(ChunkStickerInfo{}); },
+  };
+  for (const auto& leave : leaving) {
+    InstructionController::OnPartsCreated(mechanic->ObjectPartsByCounts());
+    Run(0.5f);
+    leave();
+    Run(0.5f);
+    for (const Ref<ObjectsCountUiElement>& label :
+         Scenes::Find<InstructionTutorialUi>()->Labels()) {
+      EXPECT_LT(label->object->LocalScale().x, 1e-3f);
+    }
   }
+}
+
+TEST_F(InstructionControllerTest, ThePeelHintComesWithTheCardAndGoesWithThePeel) {
+  const Ref<TutorialUiController> hints = Scenes::Find<TutorialUiController>();
+  StickerMechanicController::OnStickerPackShowed();
+  const Ref<UiTutorial> hint = hints->CurrentTutorial();
+  ASSERT_TRUE(hint);
+  Sticker::OnDragUnstick(0.1f);
+  EXPECT_FALSE(hints->CurrentTutorial());
+  Run(1);
+  EXPECT_FALSE(hint);
+}
+
+/// The house poured from a packet by an instruction mechanic started as the level starts one,
+/// with the chest room's key due on this part.
+class InstructionKeyTest : public InstructionControllerTest {
+ protected:
+  void SetUp() override {
+    StartDesk("models/house", "loop/tap_mechanic", false);
+    ChestController::SetIsKeyAvailable(true);
+    const Ref<PartsPack> packet =
+        Instantiate(Template<PartsPack>::Load("unboxing/packet"), desk->object);
+    mechanic = Instantiate(
+        Template<InstructionController>::Load("instruction/instruction_mechanic"), desk->object);
+    mechanic->Initialize(chunk, packet);
+    mechanic->SetKey(Template<Key>::Load("chests/key"));
+    Run(1.5f);
+    packet->OnOpened();
+    for (int frame = 0; frame < 900 && !mechanic->IsPartsCreatedOnTable(); ++frame) Step();
+    Run(0.5f);
+  }
+  Ref<Key> LaidKey() const {
+    for (const Ref<ObjectPart>& part : chunk->GetObjectModel()->AllObjectParts()) {
+      if (const Ref<Key> key = part.As<Key>()) return key;
+    }
+    return {};
+  }
+};
+
+TEST_F(InstructionKeyTest, TheKeyLiesOnASpotOfItsOwnAndATapCollectsItAsAWrongPiece) {
+  ASSERT_TRUE(mechanic->IsPartsCreatedOnTable());
+  const Ref<Key> key = LaidKey();
+  ASSERT_TRUE(key);
+  const auto& groups = mechanic->ObjectPartsByCounts();
+  ASSERT_EQ(groups.size(), 8u);
+  const auto spot = std::ranges::find_if(groups, [&](const ObjectPartByCounts& group) {
+    return std::ranges::find(*group.objectParts, Ref<ObjectPart>(key)) != group.objectParts->end();
+  });
+  ASSERT_NE(spot, groups.end());
+  EXPECT_EQ(spot->objectParts->size(), 1u);
+  EXPECT_LT(glm::distance(key->object->Position(), spot->position), 1e-3f);
+
+  const Ref<ObjectPart> needed = mechanic->NeededPart();
+  int keys = 0;
+  Key::OnCollected.Subscribe(&listener, [&](Ref<Key>) { ++keys; });
+  TapOn(key);
+  EXPECT_EQ(keys, 1);
+  EXPECT_TRUE(key->IsCollected());
+  EXPECT_TRUE(spot->objectParts->empty());
+  EXPECT_EQ(mechanic->NeededPart(), needed);
+  EXPECT_EQ(std::ranges::count(Counts(), 0), 1);
+}
+
+TEST_F(InstructionKeyTest, WithoutAPacketNoKeyIsLaid) {
+  ASSERT_TRUE(LaidKey());
+  // The desk's own start of the table has no packet: the table is laid before a key could be.
+  const Ref<InstructionController> bare = Instantiate(
+      Template<InstructionController>::Load("instruction/instruction_mechanic"), desk->object);
+  const Ref<Chunk> other = Instantiate(Template<Chunk>::Load("models/house"), desk->object);
+  other->Generate();
+  bare->Initialize(other, {});
+  bare->SetKey(Template<Key>::Load("chests/key"));
+  EXPECT_EQ(bare->ObjectPartsByCounts().size(), 7u);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 namespace toyshelf {
 
+class Key;
+
 /// A mechanic that a test finishes by hand: it only keeps what it was given.
 class ScriptedMechanic final : public BaseController {
  public:
@@ -12,6 +14,9 @@ class ScriptedMechanic final : public BaseController {
     partsPack = newPartsPack;
   }
   Ref<Chunk> GetChunk() const { return chunk; }
+  /// Lays the key under `parent` and among the model's pieces, as the instruction mechanic does,
+  /// when one is due.
+  Ref<Key> LayKey(Ref<SceneObject> parent);
 
   Ref<PartsPack> partsPack;
 };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "collection/shelves/shelf.h"
 #include "engine/host/store.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -7,6 +8,7 @@
 #include "level/location/location_chunk_helper.h"
 #include "level/model/chunk.h"
 #include "level/model/object_part.h"
+#include "mechanics/stickers/sticker.h"
 #include "mechanics/stickers/sticker_mechanic_controller.h"
 #include "mechanics/stickers/sticker_mechanic_ui_controller.h"
 #include "mechanics/stickers/sticker_pack.h"
@@ -80,6 +82,26 @@ TEST_F(LevelStickersTest, AfterTheLastStickerPartTheStepIsDestroyed) {
   StickerMechanicUiController::OnNext();
   Run(1);
   EXPECT_FALSE(CurrentLevel()->CurrentStickerMechanicController());
+}
+
+TEST_F(LevelStickersTest, AFinishedLocationOnTheShelfShowsTheStickersSavedForItsLevel) {
+  SaveFarm({false, false, false});
+  // The first level's farm, its barn with a sticker on its second piece.
+  Store::SetString(LocationChunkHelper::StickerKey(0, 0), "0;1;0.1;0.2;0.3;0;90;0;1;1;1");
+  StartLoop();
+  const Ref<Shelf> shelf = Instantiate(Template<Shelf>::Load("shelves/shelf_6"));
+  shelf->SetLevels({"locations/farm"}, 0, 1);
+  shelf->CreateLevels();
+  ASSERT_EQ(shelf->ExistedChunks().size(), 1u);
+  const Ref<ObjectModel> barn = shelf->ExistedChunks()[0]->ChunksByObjects()[0].objectModel;
+  const Ref<ObjectPart> piece = barn->AllObjectParts()[1];
+  std::vector<Ref<Sticker>> stuck;
+  for (const Ref<Sticker>& sticker : barn->object->GetAllInChildren<Sticker>()) {
+    if (sticker->GetStickerState() == StickerState::Sticked) stuck.push_back(sticker);
+  }
+  ASSERT_EQ(stuck.size(), 1u);
+  EXPECT_EQ(stuck[0]->object->Parent(), piece->object);
+  EXPECT_THAT(stuck[0]->object->LocalPosition(), IsNear(Vec3(0.1f, 0.2f, 0.3f)));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "level/level/level.h"
 #include "level/mechanics/base_varnock_level_mechanics.h"
 #include "level/unboxing/parts_pack.h"
+#include "meta/chests/chest_controller.h"
+#include "meta/chests/key.h"
 #include "shell/effects/effect_handler.h"
 #include "shell/input/touch_manager.h"
 
@@ -120,6 +122,52 @@ TEST_F(Place2ControllerTest, AHintShowsForEachStepAndGoesAtTheNext) {
   Level::SetCurrentMechanic(MechanicType::Instruction);
   BaseController::OnPacketOpened();
   EXPECT_TRUE(hints->CurrentTutorial());
+}
+
+/// The tractor spilled from a packet by a tap mechanic started as the level starts one, with the
+/// chest room's key due on this part.
+class Place2KeyTest : public DeskTest {
+ protected:
+  void SetUp() override {
+    StartDesk("models/farm/tractor", "loop/tap_mechanic", false);
+    ChestController::SetIsKeyAvailable(true);
+    const Ref<PartsPack> packet =
+        Instantiate(Template<PartsPack>::Load("unboxing/packet"), desk->object);
+    mechanic =
+        Instantiate(Template<Place2Controller>::Load("mechanics/tap_mechanic"), desk->object);
+    mechanic->Initialize(chunk, packet);
+    mechanic->SetKey(Template<Key>::Load("chests/key"));
+    Place2Controller::OnTap.Subscribe(&listener, [this] { ++taps; });
+    Run(1.5f);
+    packet->OnOpened();
+    for (int frame = 0; frame < 1200 && !mechanic->IsControllerInitialized(); ++frame) Step();
+    Run(2);
+  }
+
+  Ref<Place2Controller> mechanic;
+  int taps = 0;
+};
+
+TEST_F(Place2KeyTest, TheKeyTumblesOutWithThePiecesAndATapSendsItOffUncarried) {
+  ASSERT_TRUE(mechanic->IsControllerInitialized());
+  const std::vector<Ref<Key>> keys = Scenes::FindAll<Key>();
+  ASSERT_EQ(keys.size(), 1u);
+  const Ref<Key> key = keys.front();
+  EXPECT_TRUE(key->object->IsActive());
+  // Spilled with the pieces, but none of the model's.
+  EXPECT_EQ(std::ranges::count(chunk->GetObjectModel()->AllObjectParts(), Ref<ObjectPart>(key)), 0);
+  EXPECT_EQ(std::ranges::count(mechanic->RemainingParts(), Ref<ObjectPart>(key)), 0);
+
+  const Ref<ObjectPart> needed = mechanic->NeededPart();
+  const Vec3 point = CameraController::Camera()->WorldToScreenPoint(key->object->Position());
+  InputFeed::Finger(0, TouchPhase::Began, {point.x, point.y});
+  Step();
+  EXPECT_TRUE(key->IsCollected());
+  EXPECT_FALSE(mechanic->CurrentDraggedPart());
+  EXPECT_EQ(mechanic->NeededPart(), needed);
+  EXPECT_EQ(taps, 1);
+  InputFeed::Finger(0, TouchPhase::Ended, {point.x, point.y});
+  Step();
 }
 
 }  // namespace

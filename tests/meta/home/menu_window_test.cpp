@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "level/level/level.h"
 #include "level/model/object_part.h"
+#include "meta/chests/chest_controller.h"
 #include "meta/home/meta_test.h"
 #include "meta/packets/gold_packet_ui.h"
 #include "meta/packets/gold_packet_ui_helper.h"
@@ -77,6 +78,28 @@ TEST_F(MenuWindowTest, ATapStartsOnlyWhileAHintShows) {
   EXPECT_EQ(builds, 1);
   EXPECT_TRUE(IsShown(menu, "Hint"));
   EXPECT_EQ(starts, 1);
+}
+
+TEST_F(MenuWindowTest, TheChestRoomHidesTheHomeScreenAndTheRoomsEndBringsTheSameOneBack) {
+  const Ref<SceneObject> menu = Open(3);
+  Level::OnNeedShowBuildButton();
+  Run(1);
+  ChestController::OnGoToChest();
+  Run(1);
+  EXPECT_TRUE(menu);
+  EXPECT_FALSE(IsShown(menu, "Hint"));
+  // A tap in the room builds nothing.
+  TapScene();
+  EXPECT_EQ(builds, 0);
+
+  // What the level does as the room closes, then the room's own end.
+  Level::OnNeedShowBuildButton();
+  windows->ShowHiddenWindow(WindowType::MenuScreen);
+  Run(1);
+  EXPECT_EQ(Window("MenuScreen"), menu);
+  EXPECT_TRUE(IsShown(menu, "Hint"));
+  TapScene();
+  EXPECT_EQ(builds, 1);
 }
 
 TEST_F(MenuWindowTest, ATapInTheCollectionLeavesTheLevelBehindItAlone) {

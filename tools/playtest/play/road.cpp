@@ -24,6 +24,7 @@
 #include "level/unboxing/box_open_module.h"
 #include "level/unboxing/packet.h"
 #include "mechanics/tap/place2_controller.h"
+#include "playtest/play/extras.h"
 #include "playtest/play/screen.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
@@ -46,6 +47,12 @@ constexpr const char* kButtons[] = {
     "CoinPopup/Window/Close",
     // The sticker step may be left with its stickers on the card.
     "StickerMechanicUi/Safe/Done",
+    // The chest room: two more keys for a video while it offers them, then on and out; a won
+    // packet is kept for later.
+    "ChestScreen/Bottom/AddKeys/Button",
+    "ChestScreen/Bottom/Continue/Button",
+    "ChestScreen/Bottom/Close/Button",
+    "WinPacket/Panel/Content/Later",
 };
 
 // A player gives up on a location that has not moved on in this long.
@@ -151,6 +158,7 @@ bool TapNeededPiece(Session& session) {
 /// One look at the screen and what a player does about it; false when there is nothing to do but
 /// wait.
 bool Act(Session& session, const Level& level) {
+  if (DecorateModel(session) || OpenChest(session)) return true;
   for (const char* button : kButtons) {
     if (!IsTappable(button)) continue;
     TapObject(session, button);
@@ -163,7 +171,7 @@ bool Act(Session& session, const Level& level) {
     case LevelState::ChoosePacket:
       // The home screen asks for a tap anywhere, to fetch the box or to build the next part.
       if (windows && windows->IsWindowActive(WindowType::MenuScreen) &&
-          FindActive("MenuScreen/Hint/Pill")) {
+          !windows->IsWindowActive(WindowType::ChestScreen) && FindActive("MenuScreen/Hint/Pill")) {
         TapAt(session, Middle());
         session.Run(0.3f);
         return true;
@@ -183,7 +191,8 @@ bool Act(Session& session, const Level& level) {
       Lift(session, at);
       return true;
     }
-    case LevelState::Playing: return OpenPacket(session) || TapNeededPiece(session);
+    case LevelState::Playing:
+      return OpenPacket(session) || TapKey(session) || TapNeededPiece(session);
     case LevelState::SetChunk: {
       // The built part stands over its place: a swipe down presses it in.
       const Vec2 from = Middle() + Vec2(0, 0.15f * Screen::Size().y);

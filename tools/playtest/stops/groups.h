@@ -10,6 +10,7 @@ namespace toyshelf::playtest {
 std::vector<Stop> ShellStops();
 std::vector<Stop> ModelStops();
 std::vector<Stop> StickerStops();
+std::vector<Stop> ChestStops();
 std::vector<Stop> ShopStops();
 std::vector<Stop> MenuStops();
 /// The stops along the game's own road, each played to from what the save holds.
