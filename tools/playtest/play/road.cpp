@@ -37,8 +37,6 @@ namespace {
 
 // Buttons a player presses on the way, in the order they are looked for.
 constexpr const char* kButtons[] = {
-    // An interstitial ad is closed as soon as it lets itself be.
-    "PublisherCards/Card/Window/Close",
     "WinScreen/Panel/Body/Usual/Claim",
     "WinScreen/Panel/Body/Triple/Plain",
     "Rank/Buttons/Continue",
@@ -158,6 +156,13 @@ bool TapNeededPiece(Session& session) {
 /// One look at the screen and what a player does about it; false when there is nothing to do but
 /// wait.
 bool Act(Session& session, const Level& level) {
+  // A video asked for is watched to its end; an interstitial ad is closed as soon as it can be.
+  if (FindActive("PublisherCards/Card/Window/Countdown")) return false;
+  if (IsTappable("PublisherCards/Card/Window/Close")) {
+    TapObject(session, "PublisherCards/Card/Window/Close");
+    session.Run(0.3f);
+    return true;
+  }
   if (DecorateModel(session) || OpenChest(session)) return true;
   for (const char* button : kButtons) {
     if (!IsTappable(button)) continue;
