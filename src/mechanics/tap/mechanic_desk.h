@@ -17,10 +17,12 @@ class MechanicDesk final : public Component {
 
   Ref<Chunk> GetChunk() const { return chunk; }
   Ref<BaseController> Mechanic() const { return mechanic; }
+  /// Drops the chunk's pieces one above another at random over the area of `size` (half sizes)
+  /// about `centre`, in world units, turned at random and falling.
+  static void DropPieces(Chunk& chunk, Vec3 centre, Vec3 size);
 
  private:
   void OnStart() override;
-  void Drop();
 
   Template<Chunk> chunkPrefab;
   Template<BaseController> mechanicPrefab;

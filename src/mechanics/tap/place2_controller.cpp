@@ -285,21 +285,8 @@ void Place2Controller::Press() {
 void Place2Controller::Push() {
   const std::optional<Hit> hit = PiecePicker::Raycast(mouseRaycastMask);
   if (!hit) return;
-  const std::vector<Ref<Collider>> found =
-      Physics::OverlapSphere(hit->point, overlapObjectsRadius, objectPartLayerMask);
-  size_t pushed = 0;
-  for (const Ref<Collider>& collider : found) {
-    if (pushed == kOverlapCount) break;
-    ++pushed;
-    const Ref<Rigidbody> body = collider->AttachedRigidbody();
-    if (!body) continue;
-    Vec3 away = body->object->Position() - hit->point;
-    away.y = 0;
-    const float length = glm::length(away);
-    away = length > 1e-6f ? away / length : Vec3(0);
-    body->SetVelocity(Vec3(0));
-    body->AddForce({away.x * addedForceMagnitude, addedYForce, away.z * addedForceMagnitude});
-  }
+  PiecePicker::PushAway(hit->point, overlapObjectsRadius, objectPartLayerMask, addedForceMagnitude,
+                        addedYForce);
 }
 
 void Place2Controller::Drag() {

@@ -27,8 +27,6 @@ class Place2Controller final : public BaseController {
   static constexpr float TIME_FOR_CHECK_PARTS_POSITION = 5.0f;
   /// Screen pixels that the finger must move in a frame for a push.
   static constexpr float MIN_DISTANCE_FOR_DRAG = 0.05f;
-  /// At most this many pieces are pushed at once.
-  static constexpr size_t kOverlapCount = 10;
 
   void Describe(Fields& fields) override;
 
