@@ -197,7 +197,7 @@ void ObjectPart::SetOnLocation(const AnimationInfo& info,
                                const AnimationInfo& finalMoveAnimationInfo, float offset,
                                const Location& location, Action callback, float angle,
                                bool isChunkRotation) {
-  DisableRigidbody(false);
+  DisableRigidbody(true);
   const Action completion{this, [this, callback] {
                             callback();
                             OnPartCollected(object->Position());

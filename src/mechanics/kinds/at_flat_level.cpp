@@ -47,7 +47,7 @@ void AtFlatLevel::Initialize(std::shared_ptr<BaseLevelInfo> info) {
   existedObjectParts.clear();
   for (const Ref<Detail>& detail : details) {
     for (const Ref<ObjectPart>& part : detail->Parts()) {
-      part->DisableRigidbody(true);
+      part->DisableRigidbody(false);
       part->object->SetActive(false);
       existedObjectParts.push_back(part);
     }
@@ -137,7 +137,7 @@ void AtFlatLevel::ShowCandidate(size_t spot) {
   const float coefficient = part->overridenPreviewObjectPartCoefficient >= 0
                                 ? part->overridenPreviewObjectPartCoefficient
                                 : defaultPreviewScaleCoefficient;
-  part->DisableRigidbody(false);
+  part->DisableRigidbody(true);
   piece->SetLocalScale(Vec3(0));
   AnimationInfo grow = showPreviewAnimationInfo;
   grow.delay = spot < delays.size() ? delays[spot] : 0;
@@ -176,7 +176,7 @@ void AtFlatLevel::OnUpdate() {
     isCurrentPartRight = chunk->IsSimilarObjects(part, NeededPart(), isNeedChange);
     if (isCurrentPartRight) {
       currentDraggedPart = part;
-      part->DisableRigidbody(false);
+      part->DisableRigidbody(true);
     }
   }
   OnTap();
@@ -224,7 +224,7 @@ void AtFlatLevel::AutoCollectStep() {
   const Ref<ObjectPart> needed = NeededPart();
   if (!needed) return;
   currentDraggedPart = needed;
-  needed->DisableRigidbody(false);
+  needed->DisableRigidbody(true);
   TryChangeNextPart();
 }
 

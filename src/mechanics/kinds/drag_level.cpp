@@ -60,7 +60,7 @@ bool DragLevel::TryCheckAndChangeOnNeededPart(Ref<Rigidbody> body) {
                         part->object->LocalScale()};
   currentDraggedPart = part;
   part->object->SetEulerAngles(Vec3(0));
-  part->DisableRigidbody(false);
+  part->DisableRigidbody(true);
   StopIdleHint();
   return true;
 }
@@ -178,7 +178,7 @@ void DragLevel::AutoCollectStep() {
   const Ref<ObjectPart> needed = NeededPart();
   if (!needed) return;
   currentDraggedPart = needed;
-  needed->DisableRigidbody(false);
+  needed->DisableRigidbody(true);
   ChangeNextPart();
 }
 

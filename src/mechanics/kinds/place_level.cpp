@@ -75,7 +75,7 @@ void PlaceLevel::Press() {
       if (!TryCheckAndChangeOnNeededPart(body)) {
         if (const Ref<ObjectPart> part = PiecePicker::PartOf(hit)) {
           draggedPart = part;
-          draggedPart->DisableRigidbody(true);
+          draggedPart->DisableRigidbody(false);
         }
       }
     }
@@ -107,7 +107,7 @@ void PlaceLevel::ObjectPartClicked() {
 void PlaceLevel::SetPartOnNormalPosition(Ref<ObjectPart> part) {
   if (!part) return;
   if (draggedPart == part) draggedPart = {};
-  part->DisableRigidbody(false);
+  part->DisableRigidbody(true);
   part->object->SetParent(partsParentTransform);
 
   const int detailIndex = currentNeededDetailIndex;

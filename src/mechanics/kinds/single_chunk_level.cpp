@@ -80,7 +80,7 @@ void SingleChunkLevel::CreatePattern(Ref<ObjectPart> part, const Vec3* scale) {
   if (!part || !patternParentTransform) return;
   patternPart = Instantiate(part, patternParentTransform);
   patternPart->SetColors(part->BaseColors());
-  patternPart->DisableRigidbody(false);
+  patternPart->DisableRigidbody(true);
   patternPart->object->SetEulerAngles(defaultEulerAnglesInPatternPart);
   patternPart->object->SetLocalPosition(Vec3(0));
   if (scale) patternPart->object->SetLocalScale(*scale);

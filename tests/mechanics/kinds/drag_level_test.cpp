@@ -1,0 +1,90 @@
+#include "mechanics/kinds/drag_level.h"
+
+#include "engine/physics/rigidbody.h"
+#include "mechanics/kinds/level_desk_test.h"
+
+namespace toyshelf {
+namespace {
+
+class DragLevelTest : public LevelDeskTest {
+ protected:
+  void SetUp() override {
+    level = OpenDesk<DragLevel>("DragLevelDesk");
+    Run(2);
+    LayOut();
+  }
+
+  Vec3 HologramTarget() const { return level->Hologram()->object->Position() + Vec3(0, kRaise, 0); }
+
+  /// Presses the needed piece and moves the finger until the piece stands over its hologram.
+  Vec2 CarryNeededOntoHologram() {
+    Vec2 finger = OnScreen(level->NeededPart()->object->Position());
+    Press(finger);
+    for (int frame = 0; frame < 200 && !level->IsPartOnRightPlace(); ++frame) {
+      const Vec2 off = OnScreen(level->NeededPosition()) -
+                       OnScreen(level->CurrentDraggedPart()->object->Position());
+      finger += Vec2(ClampLength(Vec3(off * 0.4f, 0), 20));
+      InputFeed::Finger(0, TouchPhase::Moved, finger);
+      Step();
+    }
+    return finger;
+  }
+
+  /// The template's `yNeededPartOffset`.
+  static constexpr float kRaise = 0.8f;
+  Ref<DragLevel> level;
+};
+
+TEST_F(DragLevelTest, TheTargetIsTheHologramRaisedAndDoesNotDriftFromPieceToPiece) {
+  for (int piece = 0; piece < 3; ++piece) {
+    Run(1);
+    ASSERT_TRUE(level->Hologram());
+    EXPECT_THAT(level->NeededPosition(), IsNear(HologramTarget()));
+    const Vec2 finger = CarryNeededOntoHologram();
+    ASSERT_TRUE(level->IsPartOnRightPlace());
+    // Held, the piece keeps to the target's height, on its way behind the finger.
+    EXPECT_NEAR(level->CurrentDraggedPart()->object->Position().y, level->NeededPosition().y,
+                0.15f);
+    const Ref<ObjectPart> held = level->CurrentDraggedPart();
+    Lift(finger);
+    EXPECT_FALSE(level->CurrentDraggedPart());
+    EXPECT_NE(level->NeededPart(), held);
+  }
+}
+
+TEST_F(DragLevelTest, ALetGoAwayFromTheHologramSendsThePieceBackAndOthersCannotBeLifted) {
+  const Ref<ObjectPart> needed = level->NeededPart();
+  const Vec3 start = needed->object->Position();
+  const Vec2 from = OnScreen(start);
+  Press(from);
+  EXPECT_EQ(level->CurrentDraggedPart(), needed);
+  InputFeed::Finger(0, TouchPhase::Moved, from + Vec2(40, 40));
+  Run(0.2f);
+  Lift(from + Vec2(40, 40));
+  Run(0.5f);
+  EXPECT_EQ(level->NeededPart(), needed);
+  // Back where it was picked up, it falls onto the table from there.
+  EXPECT_THAT(Vec2(needed->object->Position().x, needed->object->Position().z),
+              IsNear(Vec2(start.x, start.z), 0.2f));
+  EXPECT_FALSE(needed->rigidbody->isKinematic);
+
+  for (const Ref<ObjectPart>& part : chunk->GetObjectModel()->AllObjectParts()) {
+    bool isNeedChange = false;
+    if (chunk->IsSimilarObjects(part, needed, isNeedChange)) continue;
+    Press(OnScreen(part->object->Position()));
+    EXPECT_FALSE(level->CurrentDraggedPart());
+    Lift(OnScreen(part->object->Position()));
+    break;
+  }
+}
+
+TEST_F(DragLevelTest, AutoCollectWinsTheLevel) {
+  level->StartAutoCollect(0.05f);
+  Run(20);
+  EXPECT_TRUE(level->IsAllPlaced());
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(exited, 1);
+}
+
+}  // namespace
+}  // namespace toyshelf
