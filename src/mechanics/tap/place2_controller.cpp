@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "level/camera/camera_controller.h"
+#include "level/instruction/piece_carrier.h"
 #include "level/instruction/piece_picker.h"
 #include "level/model/chunk.h"
 #include "level/model/detail.h"
@@ -37,8 +38,8 @@ void Place2Controller::Describe(Fields& fields) {
   fields("packetLocation", packetLocation)("openedPacketLocation", openedPacketLocation);
   fields("durationBetweenAutoCollect", durationBetweenAutoCollect);
   fields("rotateDraggedPartAnimationInfo", rotateDraggedPartAnimationInfo);
-  fields("draggedPartAnimationInfo", draggedPartAnimationInfo)("dragSensor", dragSensor);
-  fields("yOffsetForDraggedPart", yOffsetForDraggedPart);
+  fields("draggedPartAnimationInfo", draggedPartAnimationInfo)("dragSensor", carrier.sensor);
+  fields("yOffsetForDraggedPart", carrier.yOffset);
   fields("moveChunkForObjectPartAnimationInfo", moveChunkForObjectPartAnimationInfo);
   fields("defaultEulerAnglesInPatternPart", defaultEulerAnglesInPatternPart);
   fields("addedForceMagnitude", addedForceMagnitude)("addedYForce", addedYForce);
@@ -217,7 +218,7 @@ void Place2Controller::Release() {
     PartRelease();
   }
   currentDraggedPart = {};
-  currentDraggedPosition.reset();
+  carrier.Reset();
 }
 
 void Place2Controller::Press() {
@@ -252,33 +253,14 @@ void Place2Controller::Press() {
       if (!IsInArea(part->object->Position())) part->object->SetPosition(AreaCentre());
     }
     currentDraggedPart = {};
-    currentDraggedPosition.reset();
+    carrier.Reset();
     PartTap();
     OnTap();
   }
   if (!currentDraggedPart) return;
-
-  // A wrong piece turns to the picture's pose as the camera sees it, and its reach is measured in
-  // that pose.
-  const Ref<SceneObject> piece = currentDraggedPart->object;
-  const Vec3 target = currentDraggedPart->isNeedOverridePatternEulerAngles
-                          ? currentDraggedPart->overridenEulerAngles
-                          : defaultEulerAnglesInPatternPart;
-  const Vec3 former = piece->EulerAngles();
-  Vec3 turned = target;
-  if (const Ref<Camera> camera = CameraController::Camera()) {
-    const Ref<SceneObject> parent = piece->Parent();
-    piece->SetParent(camera->object);
-    piece->SetLocalEulerAngles(target);
-    turned = piece->EulerAngles();
-    piece->SetParent(parent);
-  }
-  piece->SetEulerAngles(turned);
-  currentDraggedPart->SetupBoundsOffsets();
-  piece->SetEulerAngles(former);
-  rotateDraggedPartAnimationInfo.Setup(
-      tween::Rotate(piece, turned, rotateDraggedPartAnimationInfo.duration),
-      rotateDraggedPartObjectId);
+  // A wrong piece turns to the picture's pose, and its reach is measured in that pose.
+  PieceCarrier::TurnToPicture(*currentDraggedPart, defaultEulerAnglesInPatternPart,
+                              rotateDraggedPartAnimationInfo, rotateDraggedPartObjectId, true);
   PartTap();
 }
 
@@ -294,31 +276,7 @@ void Place2Controller::Drag() {
   part->DisableRigidbody(false);
   const std::optional<Hit> hit = PiecePicker::Raycast(dragRaycastMask);
   if (!hit) return;
-  tween::Kill(this);
-  float x = 0;
-  float z = 0;
-  if (currentDraggedPosition) {
-    x = endDraggedPartPosition.x + dragSensor.x * (hit->point.x - currentDraggedPosition->x);
-    z = endDraggedPartPosition.z + dragSensor.y * (hit->point.z - currentDraggedPosition->z);
-  } else {
-    endDraggedPartPosition = part->object->Position();
-    x = endDraggedPartPosition.x;
-    z = endDraggedPartPosition.z;
-  }
-  if (x + part->LeftXOffset < minMaxXBorder.minValue) {
-    x = minMaxXBorder.minValue - part->LeftXOffset;
-  } else if (x + part->RightXOffset > minMaxXBorder.maxValue) {
-    x = minMaxXBorder.maxValue - part->RightXOffset;
-  }
-  if (z + part->ForwardZOffset > minMaxZBorder.maxValue) {
-    z = minMaxZBorder.maxValue - part->ForwardZOffset;
-  } else if (z + part->BackwardZOffset < minMaxZBorder.minValue) {
-    z = minMaxZBorder.minValue - part->BackwardZOffset;
-  }
-  endDraggedPartPosition = {x, hit->point.y + yOffsetForDraggedPart, z};
-  draggedPartAnimationInfo.Setup(
-      tween::Move(part->object, endDraggedPartPosition, draggedPartAnimationInfo.duration), this);
-  currentDraggedPosition = hit->point;
+  carrier.Follow(*part, hit->point, minMaxXBorder, minMaxZBorder, draggedPartAnimationInfo, this);
 }
 
 bool Place2Controller::TryChangeNextPart(Ref<ObjectPart> objectPart) {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/layer_mask.h"
 #include "level/instruction/hologram_look.h"
+#include "level/instruction/piece_carrier.h"
 #include "level/mechanics/base_controller.h"
 #include "level/model/location.h"
 #include "shell/helpers/min_max_value.h"
@@ -81,8 +82,6 @@ class Place2Controller final : public BaseController {
   float durationBetweenAutoCollect = 0;
   AnimationInfo rotateDraggedPartAnimationInfo;
   AnimationInfo draggedPartAnimationInfo;
-  Vec2 dragSensor{1};
-  float yOffsetForDraggedPart = 0;
   AnimationInfo moveChunkForObjectPartAnimationInfo;
   Vec3 defaultEulerAnglesInPatternPart;
   float addedForceMagnitude = 0;
@@ -112,8 +111,7 @@ class Place2Controller final : public BaseController {
   bool isMousePressed = false;
   Vec2 previousMousePosition;
   Ref<ObjectPart> currentDraggedPart;
-  std::optional<Vec3> currentDraggedPosition;
-  Vec3 endDraggedPartPosition;
+  PieceCarrier carrier;
   Ref<ObjectPart> patternPart;
   Ref<ObjectPart> hologram;
   Ref<SceneObject> walls;
