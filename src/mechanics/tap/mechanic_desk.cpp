@@ -13,7 +13,7 @@ namespace toyshelf {
 REGISTER_COMPONENT(MechanicDesk);
 
 void MechanicDesk::Describe(Fields& fields) {
-  fields("chunkPrefab", chunkPrefab)("mechanicPrefab", mechanicPrefab);
+  fields("chunkPrefab", chunkPrefab)("mechanicPrefab", mechanicPrefab)("partsPack", partsPack);
   fields("chunkLocation", chunkLocation)("isDropPieces", isDropPieces);
   fields("dropCentre", dropCentre)("dropSize", dropSize);
 }
@@ -26,7 +26,7 @@ void MechanicDesk::OnStart() {
   if (isDropPieces) DropPieces(*chunk, dropCentre, dropSize);
   mechanic = Instantiate(mechanicPrefab, object);
   Level::SetCurrentMechanic(mechanic->GetMechanicType());
-  mechanic->Initialize(chunk, {});
+  mechanic->Initialize(chunk, partsPack);
 }
 
 void MechanicDesk::DropPieces(Chunk& chunk, Vec3 centre, Vec3 size) {

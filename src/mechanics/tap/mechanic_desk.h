@@ -8,9 +8,10 @@ namespace toyshelf {
 
 class BaseController;
 class Chunk;
+class PartsPack;
 
 /// Developer scenes only: puts a chunk on the desk and starts a mechanic on it as the level would,
-/// without a packet. For a pile, the loose pieces first drop at random over the area given.
+/// with the container given or without one. For a pile, the loose pieces first drop at random over the area given.
 class MechanicDesk final : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -26,6 +27,8 @@ class MechanicDesk final : public Component {
 
   Template<Chunk> chunkPrefab;
   Template<BaseController> mechanicPrefab;
+  /// The container the mechanic delivers the pieces with; none to start with them out.
+  Ref<PartsPack> partsPack;
   /// Of the chunk, in the desk's space.
   Location chunkLocation;
   bool isDropPieces = false;
