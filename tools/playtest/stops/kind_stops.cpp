@@ -195,6 +195,17 @@ std::vector<Stop> KindStops() {
       {"place_level", PlayDesk("PlaceLevelDesk", PlacePieces, 5)},
       {"drag_level", PlayDesk("DragLevelDesk", DragPieces, 3)},
       {"flat_level", PlayDesk("FlatLevelDesk", PickCandidates, 4)},
+      // Each opening of the reward fills the skin by a step; the fourth presents it, and a video
+      // takes it.
+      {"filling",
+       [](Session& session) {
+         for (int opening = 0; opening < 4; ++opening) {
+           session.Launch("FillingDesk");
+           session.Run(2);
+         }
+         TapObject(session, "FillingBlock/Take");
+         session.Run(4);
+       }},
       {"sorting",
        [](Session& session) {
          OpenPartsBox(session);
