@@ -206,6 +206,19 @@ std::vector<Stop> KindStops() {
          TapObject(session, "FillingBlock/Take");
          session.Run(4);
        }},
+      // A finger draws a hook over the desk and is still down at its end.
+      {"drawing",
+       [](Session& session) {
+         session.Launch("DrawingDesk");
+         session.Run(1);
+         const Vec2 size = Screen::Size();
+         const Vec2 corners[] = {{0.22f, 0.12f}, {0.72f, 0.14f}, {0.78f, 0.3f}, {0.45f, 0.36f}};
+         Hold(session, corners[0] * size, 0.1f);
+         for (int leg = 1; leg < 4; ++leg) {
+           DragTo(session, corners[leg - 1] * size, corners[leg] * size, 0.4f);
+         }
+         session.Run(0.2f);
+       }},
       {"sorting",
        [](Session& session) {
          OpenPartsBox(session);
