@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "level/instruction/piece_picker.h"
+#include "level/instruction/piece_picture.h"
 #include "level/model/chunk.h"
 #include "level/model/detail.h"
 #include "level/model/object_part.h"
@@ -75,25 +76,14 @@ void SingleChunkLevel::FinishLevel() {
 }
 
 void SingleChunkLevel::CreatePattern(Ref<ObjectPart> part, const Vec3* scale) {
-  if (patternPart) Destroy(patternPart->object);
-  patternPart = {};
-  if (!part || !patternParentTransform) return;
-  patternPart = Instantiate(part, patternParentTransform);
-  patternPart->SetColors(part->BaseColors());
-  patternPart->DisableRigidbody(true);
-  patternPart->object->SetEulerAngles(defaultEulerAnglesInPatternPart);
-  patternPart->object->SetLocalPosition(Vec3(0));
-  if (scale) patternPart->object->SetLocalScale(*scale);
-  patternPart->SetPattern(true);
+  PiecePicture::Replace(patternPart, part, patternParentTransform, defaultEulerAnglesInPatternPart,
+                        scale ? std::optional<Vec3>(*scale) : std::nullopt);
 }
 
 void SingleChunkLevel::CreateHologram() {
   const Ref<ObjectPart> needed = NeededPart();
   if (hologram || !needed) return;
-  hologram = details[currentNeededDetailIndex]->CreateHologram(needed);
-  if (!hologram) return;
-  hologram->object->SetActive(true);
-  hologramLook.Paint(hologram);
+  hologram = hologramLook.Show(*details[currentNeededDetailIndex], needed);
 }
 
 Ref<ObjectPart> SingleChunkLevel::SetHologramAside() {

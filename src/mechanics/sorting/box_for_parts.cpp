@@ -5,9 +5,9 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "level/model/object_part.h"
-#include "engine/render/mesh_renderer.h"
 #include "mechanics/drawing/string_3d.h"
 
 namespace toyshelf {

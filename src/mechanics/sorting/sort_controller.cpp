@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/tween/tween.h"
 #include "level/instruction/piece_picker.h"
+#include "level/instruction/piece_picture.h"
 #include "level/level/level.h"
 #include "level/model/chunk.h"
 #include "level/model/detail.h"
@@ -487,31 +488,15 @@ void SortController::TryChangeNextPart() {
 }
 
 void SortController::CreatePattern(const Ref<ObjectPart>& part) {
-  if (patternPart) Destroy(patternPart->object);
-  patternPart = {};
-  if (!part || !patternParentTransform) return;
-  patternPart = Instantiate(part, patternParentTransform);
-  patternPart->SetColors(part->BaseColors());
-  patternPart->DisableRigidbody(true);
-  patternPart->object->SetEulerAngles(defaultEulerAnglesInPatternPart);
-  patternPart->object->SetLocalPosition(Vec3(0));
-  if (const ObjectPartByCounts* group = GroupOf(part)) {
-    patternPart->object->SetLocalScale(group->startScale);
-  }
-  patternPart->SetPattern(true);
+  const ObjectPartByCounts* group = part ? GroupOf(part) : nullptr;
+  PiecePicture::Replace(patternPart, part, patternParentTransform, defaultEulerAnglesInPatternPart,
+                        group ? std::optional<Vec3>(group->startScale) : std::nullopt);
 }
 
 void SortController::CreateHologram() {
   const Ref<ObjectPart> needed = NeededPart();
   if (hologram || !needed) return;
-  hologram = detail->CreateHologram(needed);
-  if (!hologram) return;
-  hologramLook.Paint(hologram);
-  hologram->object->SetActive(true);
-  const Vec3 scale = hologram->object->LocalScale();
-  hologram->object->SetLocalScale(Vec3(0));
-  showHologramAnimationInfo.Setup(
-      tween::Scale(hologram->object, scale, showHologramAnimationInfo.duration), hologram);
+  hologram = hologramLook.Show(*detail, needed, &showHologramAnimationInfo);
 }
 
 void SortController::ChunkCollected() {

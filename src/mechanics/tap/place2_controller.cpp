@@ -10,6 +10,7 @@
 #include "level/camera/camera_controller.h"
 #include "level/instruction/piece_carrier.h"
 #include "level/instruction/piece_picker.h"
+#include "level/instruction/piece_picture.h"
 #include "level/model/chunk.h"
 #include "level/model/detail.h"
 #include "level/model/object_part.h"
@@ -163,17 +164,12 @@ void Place2Controller::AfterPacketRotated() {
 }
 
 void Place2Controller::CreatePattern(Ref<ObjectPart> part) {
-  if (patternPart) Destroy(patternPart->object);
-  patternPart = {};
-  if (!part || !patternParentTransform) return;
-  patternPart = Instantiate(part, patternParentTransform);
-  patternPart->object->SetLocalScale(patternPart->object->LocalScale() /
-                                     part->scaleCoefficientForPlaceLevel);
-  patternPart->SetColors(part->BaseColors());
-  patternPart->DisableRigidbody(true);
-  patternPart->object->SetEulerAngles(defaultEulerAnglesInPatternPart);
-  patternPart->object->SetLocalPosition(Vec3(0));
-  patternPart->SetPattern(true);
+  // The pieces lie bigger on the table than they stand in the model and in the picture.
+  const std::optional<Vec3> scale =
+      part ? std::optional<Vec3>(part->object->LocalScale() / part->scaleCoefficientForPlaceLevel)
+           : std::nullopt;
+  PiecePicture::Replace(patternPart, part, patternParentTransform, defaultEulerAnglesInPatternPart,
+                        scale);
 }
 
 void Place2Controller::CreateNewNeededPart() {
@@ -188,10 +184,7 @@ void Place2Controller::CreateNewNeededPart() {
 void Place2Controller::CreateHologram() {
   const Ref<ObjectPart> needed = NeededPart();
   if (hologram || !needed) return;
-  hologram = details[currentNeededDetailIndex]->CreateHologram(needed);
-  if (!hologram) return;
-  hologram->object->SetActive(true);
-  hologramLook.Paint(hologram);
+  hologram = hologramLook.Show(*details[currentNeededDetailIndex], needed);
 }
 
 void Place2Controller::OnUpdate() {
