@@ -11,7 +11,8 @@ class Chunk;
 class PartsPack;
 
 /// Developer scenes only: puts a chunk on the desk and starts a mechanic on it as the level would,
-/// with the container given or without one. For a pile, the loose pieces first drop at random over the area given.
+/// with the container given or without one. For a pile, the loose pieces first drop at random over
+/// the area given.
 class MechanicDesk final : public Component {
  public:
   void Describe(Fields& fields) override;
