@@ -61,11 +61,10 @@ TEST_F(DragLevelTest, ALetGoAwayFromTheHologramSendsThePieceBackAndOthersCannotB
   InputFeed::Finger(0, TouchPhase::Moved, from + Vec2(40, 40));
   Run(0.2f);
   Lift(from + Vec2(40, 40));
-  Run(0.5f);
+  // Back where it was picked up, it is let fall from there.
+  Run(0.32f);
   EXPECT_EQ(level->NeededPart(), needed);
-  // Back where it was picked up, it falls onto the table from there.
-  EXPECT_THAT(Vec2(needed->object->Position().x, needed->object->Position().z),
-              IsNear(Vec2(start.x, start.z), 0.2f));
+  EXPECT_THAT(needed->object->Position(), IsNear(start, 0.1f));
   EXPECT_FALSE(needed->rigidbody->isKinematic);
 
   for (const Ref<ObjectPart>& part : chunk->GetObjectModel()->AllObjectParts()) {

@@ -28,15 +28,15 @@ class LevelDeskTest : public AppTest {
     return level;
   }
 
-  /// Lays the loose pieces out apart from each other on the near side of the model, so that each
-  /// can be seen and pressed.
+  /// Lays the loose pieces out apart from each other within the pile's walls, so that each can be
+  /// seen and pressed.
   void LayOut() {
     int index = 0;
     for (const Ref<ObjectPart>& part : chunk->GetObjectModel()->AllObjectParts()) {
       if (!part->object->IsActive()) continue;
       part->DisableRigidbody(false);
-      part->object->SetPosition({-2.4f + 1.2f * static_cast<float>(index % 5), 0.3f,
-                                 -4.4f - 1.1f * static_cast<float>(index / 5)});
+      part->object->SetPosition({-2.3f + 1.15f * static_cast<float>(index % 5), 0.3f,
+                                 -4.4f - 1.0f * static_cast<float>(index / 5)});
       part->object->SetEulerAngles(Vec3(0));
       ++index;
     }
