@@ -144,6 +144,8 @@ void AtFlatLevel::ShowCandidate(size_t spot) {
   grow.Setup(tween::Scale(piece, normal * coefficient, grow.duration), scalePreviewObjectId)
       .OnComplete({part, [part] { part->EnableCollider(); }});
   part->SetPattern(false);
+  // Held up before the camera, far above the desk, its shadow would fall on nothing it stands on.
+  part->DisableShadows();
   // Turned as the viewer sees the picture, whatever way the camera looks.
   if (const Ref<Camera> camera = CameraController::Camera()) {
     piece->SetRotation(camera->object->Rotation() * FromEuler(piece->EulerAngles()));
@@ -195,6 +197,7 @@ bool AtFlatLevel::TryChangeNextPart() {
   std::erase(currentObjectParts, part);
   tween::Kill(scalePreviewObjectId);
   part->object->SetLocalScale(placedScale);
+  part->EnableShadows();
 
   const Ref<ObjectPart> oldHologram = SetHologramAside();
   details[currentNeededDetailIndex]->MovePartWithFinalOnNormalPosition(

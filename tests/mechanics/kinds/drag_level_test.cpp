@@ -35,10 +35,11 @@ class DragLevelTest : public LevelDeskTest {
   Ref<DragLevel> level;
 };
 
-TEST_F(DragLevelTest, TheTargetIsTheHologramRaisedAndDoesNotDriftFromPieceToPiece) {
-  for (int piece = 0; piece < 3; ++piece) {
+TEST_F(DragLevelTest, EachPieceCarriedOntoItsRaisedHologramIsPlacedUntilTheLevelIsWon) {
+  for (int piece = 0; piece < 40 && !level->IsAllPlaced(); ++piece) {
     Run(1);
     ASSERT_TRUE(level->Hologram());
+    // The target is the hologram raised, not a point that climbs from piece to piece.
     EXPECT_THAT(level->NeededPosition(), IsNear(HologramTarget()));
     const Vec2 finger = CarryNeededOntoHologram();
     ASSERT_TRUE(level->IsPartOnRightPlace());
@@ -50,6 +51,10 @@ TEST_F(DragLevelTest, TheTargetIsTheHologramRaisedAndDoesNotDriftFromPieceToPiec
     EXPECT_FALSE(level->CurrentDraggedPart());
     EXPECT_NE(level->NeededPart(), held);
   }
+  EXPECT_TRUE(level->IsAllPlaced());
+  Run(1);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(exited, 1);
 }
 
 TEST_F(DragLevelTest, ALetGoAwayFromTheHologramSendsThePieceBackAndOthersCannotBeLifted) {
