@@ -158,12 +158,12 @@ void DragLevel::PaintHologram(Color color) {
 }
 
 void DragLevel::ChangeNextPart() {
+  // Only a held piece can be placed: without one the build order must not move on.
+  if (!currentDraggedPart) return;
   tween::Kill(partFollowObjectId);
   tween::Kill(draggedPartMoveObjectId);
-  if (currentDraggedPart) {
-    details[currentNeededDetailIndex]->MovePartOnNormalPosition(
-        currentDraggedPart, moveAnimationInfo, {this, &DragLevel::CreateNewNeededPart});
-  }
+  details[currentNeededDetailIndex]->MovePartOnNormalPosition(
+      currentDraggedPart, moveAnimationInfo, {this, &DragLevel::CreateNewNeededPart});
   currentDraggedPart = {};
   hologram = {};
   StopIdleHint();
