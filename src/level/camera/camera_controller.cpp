@@ -6,8 +6,10 @@
 #include "level/level/level.h"
 #include "level/mechanics/base_controller.h"
 #include "level/mechanics/base_varnock_level_mechanics.h"
+#include "level/model/chunk.h"
 #include "level/unboxing/box_open_module.h"
 #include "level/unboxing/random_parts_box.h"
+#include "mechanics/sorting/sort_controller.h"
 #include "mechanics/stickers/sticker_mechanic_controller.h"
 #include "meta/chests/chest_controller.h"
 #include "meta/chests/chest_window.h"
@@ -106,6 +108,7 @@ void CameraController::OnCreate() {
   BaseController::OnControllerInitialized.Subscribe(
       this, &CameraController::BaseLevelController_OnControllerInitialized);
   RandomPartsBox::OnHide.Subscribe(this, &CameraController::RandomPartsBox_OnHide);
+  SortController::OnAllSorted.Subscribe(this, &CameraController::SortController_OnAllSorted);
   BaseVarnockLevelMechanics::OnModelCollectedDefaultLocation.Subscribe(
       this, &CameraController::BaseVarnockLevelMechanics_OnModelCollectedDefaultLocation);
   BaseVarnockLevelMechanics::OnModelCollectedOverridingLocation.Subscribe(
@@ -318,6 +321,15 @@ void CameraController::RandomPartsBox_OnHide() {
   SetNewCameraLocation(CameraScaler2::IsNarrowFieldOfView() ? cameraLocationForSortingOnNarrowScreen
                                                             : cameraLocationForSorting,
                        moveCameraAfterBoxOpenedAnimationInfo, false, true);
+}
+
+void CameraController::SortController_OnAllSorted(AnimationInfo, float) {
+  const Ref<Level> level = Scenes::Find<Level>();
+  const Ref<Chunk> chunk = level ? level->CurrentChunk() : Ref<Chunk>();
+  const bool isOverriden = chunk && chunk->isNeedOverrideCameraLocationAfterSorting;
+  SetNewCameraLocation(isOverriden ? chunk->overridenCameraLocationAfterSorting
+                                   : StartLocationFor(MechanicType::Instruction),
+                       moveAfterSortingAnimationInfo, false, true);
 }
 
 void CameraController::BaseVarnockLevelMechanics_OnModelCollectedDefaultLocation(Vec3 position) {

@@ -108,6 +108,7 @@ class CameraController : public Singleton<CameraController> {
   void BoxOpenModule_OnOpenStarted();
   void BoxOpenModule_OnBoxOpened();
   void RandomPartsBox_OnHide();
+  void SortController_OnAllSorted(AnimationInfo info, float deltaX);
   void BaseVarnockLevelMechanics_OnModelCollectedDefaultLocation(Vec3 position);
   void BaseVarnockLevelMechanics_OnModelCollectedOverridingLocation(Location location,
                                                                     Vec3 position);

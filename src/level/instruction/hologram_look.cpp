@@ -2,6 +2,7 @@
 
 #include "engine/render/material.h"
 #include "engine/tween/tween.h"
+#include "level/model/detail.h"
 #include "level/model/object_part.h"
 
 namespace toyshelf {
@@ -25,6 +26,20 @@ void HologramLook::Paint(Ref<ObjectPart> hologram) const {
   pulse.Append(pulseAnimationInfo.Setup(tween::Value(hologram, 0.0f, 1.0f, duration, paint), {}));
   pulse.Append(pulseAnimationInfo.Setup(tween::Value(hologram, 1.0f, 0.0f, duration, paint), {}));
   pulse.SetLoops(Tween::kForever);
+}
+
+Ref<ObjectPart> HologramLook::Show(Detail& detail, const Ref<ObjectPart>& part,
+                                   const AnimationInfo* growInfo) const {
+  const Ref<ObjectPart> hologram = detail.CreateHologram(part);
+  if (!hologram) return {};
+  Paint(hologram);
+  hologram->object->SetActive(true);
+  if (growInfo) {
+    const Vec3 scale = hologram->object->LocalScale();
+    hologram->object->SetLocalScale(Vec3(0));
+    growInfo->Setup(tween::Scale(hologram->object, scale, growInfo->duration), hologram);
+  }
+  return hologram;
 }
 
 }  // namespace toyshelf

@@ -7,6 +7,7 @@
 
 namespace toyshelf {
 
+class Detail;
 class Material;
 class ObjectPart;
 
@@ -25,6 +26,10 @@ struct HologramLook {
   /// Gives `hologram` its own copy of the material, no shadows, and the endless pulse, which dies
   /// with it.
   void Paint(Ref<ObjectPart> hologram) const;
+  /// The hologram of `part` that `detail` makes at its slot, switched on and painted; none when
+  /// the detail has no slot for it. With `growInfo`, it grows in from nothing.
+  Ref<ObjectPart> Show(Detail& detail, const Ref<ObjectPart>& part,
+                       const AnimationInfo* growInfo = nullptr) const;
 };
 
 }  // namespace toyshelf

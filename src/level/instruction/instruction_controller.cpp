@@ -11,6 +11,7 @@
 #include "level/camera/camera_controller.h"
 #include "level/instruction/instruction_grid.h"
 #include "level/instruction/piece_picker.h"
+#include "level/instruction/piece_picture.h"
 #include "level/model/chunk.h"
 #include "level/model/detail.h"
 #include "level/model/object_part.h"
@@ -250,27 +251,12 @@ void InstructionController::PartStartFallen(Ref<ObjectPart> part) {
 void InstructionController::CreateHologram() {
   const Ref<ObjectPart> needed = NeededPart();
   if (!needed || hologram) return;
-  hologram = detail->CreateHologram(needed);
-  if (!hologram) return;
-  hologramLook.Paint(hologram);
-  hologram->object->SetActive(true);
-  const Vec3 scale = hologram->object->LocalScale();
-  hologram->object->SetLocalScale(Vec3(0));
-  showHologramAnimationInfo.Setup(
-      tween::Scale(hologram->object, scale, showHologramAnimationInfo.duration), hologram);
+  hologram = hologramLook.Show(*detail, needed, &showHologramAnimationInfo);
 }
 
 void InstructionController::CreatePattern(Ref<ObjectPart> part, Vec3 scale) {
-  if (patternPart) Destroy(patternPart->object);
-  patternPart = {};
-  if (!part || !patternParentTransform) return;
-  patternPart = Instantiate(part, patternParentTransform);
-  patternPart->SetColors(part->BaseColors());
-  patternPart->DisableRigidbody(true);
-  patternPart->object->SetEulerAngles(defaultEulerAnglesInPatternPart);
-  patternPart->object->SetLocalPosition(Vec3(0));
-  patternPart->object->SetLocalScale(scale);
-  patternPart->SetPattern(true);
+  PiecePicture::Replace(patternPart, part, patternParentTransform, defaultEulerAnglesInPatternPart,
+                        scale);
 }
 
 void InstructionController::RotateMainObjectToObjectPart() {

@@ -43,6 +43,24 @@ Ref<ObjectPart> PiecePicker::PartOf(const std::optional<Hit>& hit) {
   return body ? body->object->Get<ObjectPart>() : Ref<ObjectPart>();
 }
 
+void PiecePicker::PushAway(Vec3 point, float radius, LayerMask layers, float forceMagnitude,
+                           float yForce) {
+  const std::vector<Ref<Collider>> found = Physics::OverlapSphere(point, radius, layers);
+  size_t pushed = 0;
+  for (const Ref<Collider>& collider : found) {
+    if (pushed == kPushCount) break;
+    ++pushed;
+    const Ref<Rigidbody> body = collider->AttachedRigidbody();
+    if (!body) continue;
+    Vec3 away = body->object->Position() - point;
+    away.y = 0;
+    const float length = glm::length(away);
+    away = length > 1e-6f ? away / length : Vec3(0);
+    body->SetVelocity(Vec3(0));
+    body->AddForce({away.x * forceMagnitude, yForce, away.z * forceMagnitude});
+  }
+}
+
 bool PiecePicker::IsInputIgnored() { return *ExitView::IsShowing; }
 
 }  // namespace toyshelf

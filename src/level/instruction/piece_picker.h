@@ -24,6 +24,11 @@ struct PiecePicker {
   static std::optional<Hit> Pick(float radius, LayerMask layers);
   /// The piece of the rigidbody that moves the hit collider; absent for a collider without one.
   static Ref<ObjectPart> PartOf(const std::optional<Hit>& hit);
+  /// Pushes the first `kPushCount` pieces within `radius` of `point` away from it along the table
+  /// and up: their velocity is dropped first, then they get the force.
+  static void PushAway(Vec3 point, float radius, LayerMask layers, float forceMagnitude,
+                       float yForce);
+  static constexpr size_t kPushCount = 10;
   /// The mechanics ignore the pointer while the exit dialog is up.
   static bool IsInputIgnored();
 };

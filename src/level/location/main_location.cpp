@@ -6,6 +6,7 @@
 #include "level/location/ad_board_location_settings.h"
 #include "level/location/location_chunk.h"
 #include "level/location/location_pose.h"
+#include "mechanics/sorting/sort_controller.h"
 #include "meta/chests/chest_controller.h"
 #include "meta/chests/chest_window.h"
 #include "services/ab_test_controller.h"
@@ -19,6 +20,7 @@ REGISTER_COMPONENT(MainLocation);
 
 void MainLocation::Describe(Fields& fields) {
   fields("backwardPlaceCollider", backwardPlaceCollider)("deskTransform", deskTransform);
+  fields("sortingTableTransform", sortingTableTransform);
   fields("adBoardLaptop", adBoardLaptop)("adBoardFrame", adBoardFrame);
 }
 
@@ -37,6 +39,7 @@ void MainLocation::OnCreate() {
   LevelManager::OnLevelStarted.Subscribe(this, &MainLocation::LevelManager_OnLevelStarted);
   ChestController::OnGoToChest.Subscribe(this, &MainLocation::ChestController_OnGoToChest);
   ChestWindow::OnClosed.Subscribe(this, &MainLocation::ChestWindow_OnClosed);
+  SortController::OnAllSorted.Subscribe(this, &MainLocation::SortController_OnAllSorted);
 }
 
 void MainLocation::OnDestroy() { tween::Kill(this); }
@@ -52,6 +55,13 @@ void MainLocation::Level_OnInitialized(bool) {
   } else {
     tween::After(DELAY_FOR_RECREATE_AD_BOARD, this, &MainLocation::PlaceAdBoard);
   }
+}
+
+void MainLocation::SortController_OnAllSorted(AnimationInfo info, float deltaX) {
+  if (!sortingTableTransform) return;
+  info.Setup(tween::MoveX(sortingTableTransform, sortingTableTransform->Position().x + deltaX,
+                          info.duration),
+             this);
 }
 
 void MainLocation::LevelManager_OnLevelStarted() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/level/packet_type.h"
+#include "shell/helpers/animation_info.h"
 #include "shell/helpers/singleton.h"
 
 namespace toyshelf {
@@ -28,12 +29,17 @@ class MainLocation final : public Singleton<MainLocation> {
   void Level_OnInitialized(bool isContinue);
   void LevelManager_OnLevelStarted();
   void ChestController_OnGoToChest();
+  /// The other pieces slide off with the board they were poured on.
+  void SortController_OnAllSorted(AnimationInfo info, float deltaX);
   void ChestWindow_OnClosed(bool isNeedBuild, PacketType packetType);
   /// Puts the ad surface where the level's location asks for it.
   void PlaceAdBoard();
 
   Ref<Collider> backwardPlaceCollider;
   Ref<SceneObject> deskTransform;
+  /// The board that a sorting location's pieces are poured on; it slides off with the pieces of
+  /// other models once every box is full. The desk itself stays: it carries the location.
+  Ref<SceneObject> sortingTableTransform;
   Ref<SceneObject> adBoardLaptop;
   Ref<SceneObject> adBoardFrame;
 

@@ -83,6 +83,22 @@ void Detail::MovePartOnNormalPosition(Ref<ObjectPart> objectPart, const Animatio
                                                  }});
 }
 
+void Detail::SetPartOnLocation(const AnimationInfo& info, const AnimationInfo& finalAnimationInfo,
+                               float offset, Ref<ObjectPart> part, Action callback, float angle,
+                               bool isChunkRotation) {
+  const Location* slot = SlotOf(part);
+  if (!slot) return;
+  part->object->SetParent(object);
+  part->ShowFinished(false);
+  part->SetOnLocation(info, finalAnimationInfo, offset, *slot,
+                      {this,
+                       [this, callback] {
+                         callback();
+                         OnSetted();
+                       }},
+                      angle, isChunkRotation);
+}
+
 Ref<ObjectPart> Detail::CreateHologram(Ref<ObjectPart> part) {
   const Location* slot = SlotOf(part);
   if (!slot) return hologram;

@@ -34,6 +34,11 @@ class Detail final : public Component {
   /// Drops the hologram, takes the piece under this detail and flies it to its slot in one leg.
   void MovePartOnNormalPosition(Ref<ObjectPart> objectPart, const AnimationInfo& info,
                                 Action callback);
+  /// Takes the piece under this detail and flies it into its slot the way the older level kinds
+  /// do (see `ObjectPart::SetOnLocation`).
+  void SetPartOnLocation(const AnimationInfo& info, const AnimationInfo& finalAnimationInfo,
+                         float offset, Ref<ObjectPart> part, Action callback, float angle,
+                         bool isChunkRotation);
   /// A still copy of `part` standing in its slot; the detail's hologram from then on. Nothing new
   /// when `part` is not one of this detail's.
   Ref<ObjectPart> CreateHologram(Ref<ObjectPart> part);

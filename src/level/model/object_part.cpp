@@ -1,5 +1,7 @@
 #include "level/model/object_part.h"
 
+#include <cmath>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -189,6 +191,69 @@ void ObjectPart::MoveWithFinalOnNormalPosition(const Location& location,
                                         OnPartCollected(object->Position());
                                       }});
                    }});
+}
+
+void ObjectPart::SetOnLocation(const AnimationInfo& info,
+                               const AnimationInfo& finalMoveAnimationInfo, float offset,
+                               const Location& location, Action callback, float angle,
+                               bool isChunkRotation) {
+  DisableRigidbody(true);
+  const Action completion{this, [this, callback] {
+                            callback();
+                            OnPartCollected(object->Position());
+                          }};
+  const Vec3 direction = FromEuler(location.localEulerAngles) * ResultPartDirection();
+  const Vec3 approach =
+      PositionBySideOffset(location.localPosition, offset, CurrentSideType(), direction);
+  const Ref<SceneObject> detail = object->Parent();
+  const Ref<SceneObject> root = detail ? detail->Parent() : Ref<SceneObject>();
+  const Vec3 end = location.localPosition;
+  if (std::abs(angle + 1) < 1e-3f || !root) {
+    info.Setup(tween::LocalRotate(object, location.localEulerAngles, info.duration),
+               movePartAnimationId);
+    info.Setup(tween::Scale(object, location.scale, info.duration), movePartAnimationId);
+    info.Setup(tween::LocalMove(object, approach, info.duration), movePartAnimationId)
+        .OnComplete({this, [this, end, finalMoveAnimationInfo, completion] {
+                       finalMoveAnimationInfo
+                           .Setup(tween::LocalMove(object, end, finalMoveAnimationInfo.duration),
+                                  movePartAnimationId)
+                           .OnComplete(completion);
+                     }});
+    return;
+  }
+  object->SetParent(root->Parent());
+  // Where the approach point and the slot's turn will be once the turn is done.
+  const Ref<SceneObject> turning = isChunkRotation ? root : detail;
+  const Vec3 before = turning->EulerAngles();
+  turning->SetEulerAngles({before.x, angle, before.z});
+  const Vec3 worldApproach = detail->ToWorld(approach);
+  SceneObject& probe = *object;
+  const Vec3 ownAngles = probe.EulerAngles();
+  probe.SetParent(detail);
+  probe.SetLocalEulerAngles(location.localEulerAngles);
+  const Vec3 worldAngles = probe.EulerAngles();
+  probe.SetParent(root->Parent());
+  probe.SetEulerAngles(ownAngles);
+  turning->SetEulerAngles(before);
+  info.Setup(tween::Rotate(object, worldAngles, info.duration), movePartAnimationId);
+  info.Setup(tween::Scale(object, location.scale, info.duration), movePartAnimationId);
+  const Location slot = location;
+  info.Setup(tween::Move(object, worldApproach, info.duration), movePartAnimationId)
+      .OnComplete({this, [this, detail, slot, finalMoveAnimationInfo, completion] {
+                     tween::Kill(movePartAnimationId);
+                     if (detail) object->SetParent(detail);
+                     object->SetLocalEulerAngles(slot.localEulerAngles);
+                     object->SetLocalScale(slot.scale);
+                     finalMoveAnimationInfo.Setup(tween::LocalMove(object, slot.localPosition,
+                                                                   finalMoveAnimationInfo.duration),
+                                                  movePartAnimationId);
+                     completion();
+                   }});
+}
+
+void ObjectPart::SetSorted(Ref<SceneObject> box) {
+  object->SetParent(box);
+  isSorted = true;
 }
 
 void ObjectPart::ShowFinished(bool isFinished) {

@@ -77,6 +77,16 @@ class ObjectPart : public Component {
                                      const AnimationInfo& finalAnimationInfo, float offset,
                                      Action finalMoveCallback, Action moveCallback);
 
+  /// The flight of the older level kinds. With `angle` -1, as `MoveWithFinalOnNormalPosition`
+  /// without its callbacks. Otherwise the model is about to turn to world y `angle`: the piece
+  /// flies in world space to where its approach point will be once the turn is done (the model
+  /// root turns when `isChunkRotation`, else its detail alone), and goes in from there in its
+  /// detail's space. `callback` runs once the piece is on its way in, before `OnPartCollected`.
+  void SetOnLocation(const AnimationInfo& info, const AnimationInfo& finalMoveAnimationInfo,
+                     float offset, const Location& location, Action callback, float angle,
+                     bool isChunkRotation);
+  /// Parents it under `box` and marks it sorted.
+  void SetSorted(Ref<SceneObject> box);
   /// Switches its renderer to `finishedMesh`, for a piece of a finished model, or back to
   /// `fullMesh`, for one that can be seen from every side. A look that is not given leaves the
   /// renderer's mesh as it is.

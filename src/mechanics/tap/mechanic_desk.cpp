@@ -13,7 +13,7 @@ namespace toyshelf {
 REGISTER_COMPONENT(MechanicDesk);
 
 void MechanicDesk::Describe(Fields& fields) {
-  fields("chunkPrefab", chunkPrefab)("mechanicPrefab", mechanicPrefab);
+  fields("chunkPrefab", chunkPrefab)("mechanicPrefab", mechanicPrefab)("partsPack", partsPack);
   fields("chunkLocation", chunkLocation)("isDropPieces", isDropPieces);
   fields("dropCentre", dropCentre)("dropSize", dropSize);
 }
@@ -23,20 +23,20 @@ void MechanicDesk::OnStart() {
   chunk->object->SetLocalPosition(chunkLocation.localPosition);
   chunk->object->SetLocalEulerAngles(chunkLocation.localEulerAngles);
   chunk->Generate();
-  if (isDropPieces) Drop();
+  if (isDropPieces) DropPieces(*chunk, dropCentre, dropSize);
   mechanic = Instantiate(mechanicPrefab, object);
   Level::SetCurrentMechanic(mechanic->GetMechanicType());
-  mechanic->Initialize(chunk, {});
+  mechanic->Initialize(chunk, partsPack);
 }
 
-void MechanicDesk::Drop() {
+void MechanicDesk::DropPieces(Chunk& chunk, Vec3 centre, Vec3 size) {
   Random& random = Random::Shared();
   float height = 0;
-  for (const Ref<ObjectPart>& part : chunk->GetObjectModel()->AllObjectParts()) {
+  for (const Ref<ObjectPart>& part : chunk.GetObjectModel()->AllObjectParts()) {
     // One above another, so that they do not start inside each other.
     height += 0.35f;
-    part->object->SetPosition(dropCentre + Vec3(random.Float(-dropSize.x, dropSize.x), height,
-                                                random.Float(-dropSize.z, dropSize.z)));
+    part->object->SetPosition(
+        centre + Vec3(random.Float(-size.x, size.x), height, random.Float(-size.z, size.z)));
     part->object->SetEulerAngles(PartsPack::GetRandomEulerAngle());
     part->EnableRigidbody(true);
   }

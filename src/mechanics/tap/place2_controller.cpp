@@ -8,7 +8,9 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "level/camera/camera_controller.h"
+#include "level/instruction/piece_carrier.h"
 #include "level/instruction/piece_picker.h"
+#include "level/instruction/piece_picture.h"
 #include "level/model/chunk.h"
 #include "level/model/detail.h"
 #include "level/model/object_part.h"
@@ -38,8 +40,8 @@ void Place2Controller::Describe(Fields& fields) {
   fields("packetLocation", packetLocation)("openedPacketLocation", openedPacketLocation);
   fields("durationBetweenAutoCollect", durationBetweenAutoCollect);
   fields("rotateDraggedPartAnimationInfo", rotateDraggedPartAnimationInfo);
-  fields("draggedPartAnimationInfo", draggedPartAnimationInfo)("dragSensor", dragSensor);
-  fields("yOffsetForDraggedPart", yOffsetForDraggedPart);
+  fields("draggedPartAnimationInfo", draggedPartAnimationInfo)("dragSensor", carrier.sensor);
+  fields("yOffsetForDraggedPart", carrier.yOffset);
   fields("moveChunkForObjectPartAnimationInfo", moveChunkForObjectPartAnimationInfo);
   fields("defaultEulerAnglesInPatternPart", defaultEulerAnglesInPatternPart);
   fields("addedForceMagnitude", addedForceMagnitude)("addedYForce", addedYForce);
@@ -167,17 +169,12 @@ void Place2Controller::AfterPacketRotated() {
 }
 
 void Place2Controller::CreatePattern(Ref<ObjectPart> part) {
-  if (patternPart) Destroy(patternPart->object);
-  patternPart = {};
-  if (!part || !patternParentTransform) return;
-  patternPart = Instantiate(part, patternParentTransform);
-  patternPart->object->SetLocalScale(patternPart->object->LocalScale() /
-                                     part->scaleCoefficientForPlaceLevel);
-  patternPart->SetColors(part->BaseColors());
-  patternPart->DisableRigidbody(true);
-  patternPart->object->SetEulerAngles(defaultEulerAnglesInPatternPart);
-  patternPart->object->SetLocalPosition(Vec3(0));
-  patternPart->SetPattern(true);
+  // The pieces lie bigger on the table than they stand in the model and in the picture.
+  const std::optional<Vec3> scale =
+      part ? std::optional<Vec3>(part->object->LocalScale() / part->scaleCoefficientForPlaceLevel)
+           : std::nullopt;
+  PiecePicture::Replace(patternPart, part, patternParentTransform, defaultEulerAnglesInPatternPart,
+                        scale);
 }
 
 void Place2Controller::CreateNewNeededPart() {
@@ -192,10 +189,7 @@ void Place2Controller::CreateNewNeededPart() {
 void Place2Controller::CreateHologram() {
   const Ref<ObjectPart> needed = NeededPart();
   if (hologram || !needed) return;
-  hologram = details[currentNeededDetailIndex]->CreateHologram(needed);
-  if (!hologram) return;
-  hologram->object->SetActive(true);
-  hologramLook.Paint(hologram);
+  hologram = hologramLook.Show(*details[currentNeededDetailIndex], needed);
 }
 
 void Place2Controller::OnUpdate() {
@@ -222,7 +216,7 @@ void Place2Controller::Release() {
     PartRelease();
   }
   currentDraggedPart = {};
-  currentDraggedPosition.reset();
+  carrier.Reset();
 }
 
 void Place2Controller::Press() {
@@ -258,54 +252,22 @@ void Place2Controller::Press() {
       if (!IsInArea(part->object->Position())) part->object->SetPosition(AreaCentre());
     }
     currentDraggedPart = {};
-    currentDraggedPosition.reset();
+    carrier.Reset();
     PartTap();
     OnTap();
   }
   if (!currentDraggedPart) return;
-
-  // A wrong piece turns to the picture's pose as the camera sees it, and its reach is measured in
-  // that pose.
-  const Ref<SceneObject> piece = currentDraggedPart->object;
-  const Vec3 target = currentDraggedPart->isNeedOverridePatternEulerAngles
-                          ? currentDraggedPart->overridenEulerAngles
-                          : defaultEulerAnglesInPatternPart;
-  const Vec3 former = piece->EulerAngles();
-  Vec3 turned = target;
-  if (const Ref<Camera> camera = CameraController::Camera()) {
-    const Ref<SceneObject> parent = piece->Parent();
-    piece->SetParent(camera->object);
-    piece->SetLocalEulerAngles(target);
-    turned = piece->EulerAngles();
-    piece->SetParent(parent);
-  }
-  piece->SetEulerAngles(turned);
-  currentDraggedPart->SetupBoundsOffsets();
-  piece->SetEulerAngles(former);
-  rotateDraggedPartAnimationInfo.Setup(
-      tween::Rotate(piece, turned, rotateDraggedPartAnimationInfo.duration),
-      rotateDraggedPartObjectId);
+  // A wrong piece turns to the picture's pose, and its reach is measured in that pose.
+  PieceCarrier::TurnToPicture(*currentDraggedPart, defaultEulerAnglesInPatternPart,
+                              rotateDraggedPartAnimationInfo, rotateDraggedPartObjectId, true);
   PartTap();
 }
 
 void Place2Controller::Push() {
   const std::optional<Hit> hit = PiecePicker::Raycast(mouseRaycastMask);
   if (!hit) return;
-  const std::vector<Ref<Collider>> found =
-      Physics::OverlapSphere(hit->point, overlapObjectsRadius, objectPartLayerMask);
-  size_t pushed = 0;
-  for (const Ref<Collider>& collider : found) {
-    if (pushed == kOverlapCount) break;
-    ++pushed;
-    const Ref<Rigidbody> body = collider->AttachedRigidbody();
-    if (!body) continue;
-    Vec3 away = body->object->Position() - hit->point;
-    away.y = 0;
-    const float length = glm::length(away);
-    away = length > 1e-6f ? away / length : Vec3(0);
-    body->SetVelocity(Vec3(0));
-    body->AddForce({away.x * addedForceMagnitude, addedYForce, away.z * addedForceMagnitude});
-  }
+  PiecePicker::PushAway(hit->point, overlapObjectsRadius, objectPartLayerMask, addedForceMagnitude,
+                        addedYForce);
 }
 
 void Place2Controller::Drag() {
@@ -313,31 +275,7 @@ void Place2Controller::Drag() {
   part->DisableRigidbody(false);
   const std::optional<Hit> hit = PiecePicker::Raycast(dragRaycastMask);
   if (!hit) return;
-  tween::Kill(this);
-  float x = 0;
-  float z = 0;
-  if (currentDraggedPosition) {
-    x = endDraggedPartPosition.x + dragSensor.x * (hit->point.x - currentDraggedPosition->x);
-    z = endDraggedPartPosition.z + dragSensor.y * (hit->point.z - currentDraggedPosition->z);
-  } else {
-    endDraggedPartPosition = part->object->Position();
-    x = endDraggedPartPosition.x;
-    z = endDraggedPartPosition.z;
-  }
-  if (x + part->LeftXOffset < minMaxXBorder.minValue) {
-    x = minMaxXBorder.minValue - part->LeftXOffset;
-  } else if (x + part->RightXOffset > minMaxXBorder.maxValue) {
-    x = minMaxXBorder.maxValue - part->RightXOffset;
-  }
-  if (z + part->ForwardZOffset > minMaxZBorder.maxValue) {
-    z = minMaxZBorder.maxValue - part->ForwardZOffset;
-  } else if (z + part->BackwardZOffset < minMaxZBorder.minValue) {
-    z = minMaxZBorder.minValue - part->BackwardZOffset;
-  }
-  endDraggedPartPosition = {x, hit->point.y + yOffsetForDraggedPart, z};
-  draggedPartAnimationInfo.Setup(
-      tween::Move(part->object, endDraggedPartPosition, draggedPartAnimationInfo.duration), this);
-  currentDraggedPosition = hit->point;
+  carrier.Follow(*part, hit->point, minMaxXBorder, minMaxZBorder, draggedPartAnimationInfo, this);
 }
 
 bool Place2Controller::TryChangeNextPart(Ref<ObjectPart> objectPart) {

@@ -5,6 +5,7 @@
 
 #include "engine/scene/layer_mask.h"
 #include "level/instruction/hologram_look.h"
+#include "level/instruction/piece_carrier.h"
 #include "level/mechanics/base_controller.h"
 #include "level/model/location.h"
 #include "shell/helpers/min_max_value.h"
@@ -27,8 +28,6 @@ class Place2Controller final : public BaseController {
   static constexpr float TIME_FOR_CHECK_PARTS_POSITION = 5.0f;
   /// Screen pixels that the finger must move in a frame for a push.
   static constexpr float MIN_DISTANCE_FOR_DRAG = 0.05f;
-  /// At most this many pieces are pushed at once.
-  static constexpr size_t kOverlapCount = 10;
 
   void Describe(Fields& fields) override;
 
@@ -83,8 +82,6 @@ class Place2Controller final : public BaseController {
   float durationBetweenAutoCollect = 0;
   AnimationInfo rotateDraggedPartAnimationInfo;
   AnimationInfo draggedPartAnimationInfo;
-  Vec2 dragSensor{1};
-  float yOffsetForDraggedPart = 0;
   AnimationInfo moveChunkForObjectPartAnimationInfo;
   Vec3 defaultEulerAnglesInPatternPart;
   float addedForceMagnitude = 0;
@@ -114,8 +111,7 @@ class Place2Controller final : public BaseController {
   bool isMousePressed = false;
   Vec2 previousMousePosition;
   Ref<ObjectPart> currentDraggedPart;
-  std::optional<Vec3> currentDraggedPosition;
-  Vec3 endDraggedPartPosition;
+  PieceCarrier carrier;
   Ref<ObjectPart> patternPart;
   Ref<ObjectPart> hologram;
   Ref<SceneObject> walls;

@@ -1,9 +1,11 @@
 #include "meta/hud/game_window.h"
 
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "level/level/level.h"
 #include "level/mechanics/base_controller.h"
 #include "level/model/object_part.h"
+#include "mechanics/sorting/sort_controller.h"
 #include "mechanics/stickers/sticker_mechanic_controller.h"
 #include "mechanics/stickers/sticker_mechanic_ui_controller.h"
 #include "services/ab_test_controller.h"
@@ -20,6 +22,7 @@ void GameWindow::Describe(Fields& fields) {
   BaseGameWindow::Describe(fields);
   fields("showHideHomeButtonAnimation", showHideHomeButtonAnimation);
   fields("showHideFindAnimation", showHideFindAnimation);
+  fields("delayToShowFindAfterSorting", delayToShowFindAfterSorting);
   fields("showHideAutoCollectButton", showHideAutoCollectButton);
   fields("autoCollectButton", autoCollectButton)("places", places);
   fields("rawImagePreviewObject", rawImagePreviewObject);
@@ -29,6 +32,7 @@ void GameWindow::Describe(Fields& fields) {
 void GameWindow::OnCreate() {
   BaseGameWindow::OnCreate();
   BaseController::OnPacketOpened.Subscribe(this, &GameWindow::BaseController_OnPacketOpened);
+  SortController::OnAllSorted.Subscribe(this, &GameWindow::SortController_OnAllSorted);
   StickerMechanicController::OnStartShow.Subscribe(
       this, &GameWindow::StickerMechanicController_OnStartShow);
   autoCollectButton->OnClick.Subscribe(this, [this] {
@@ -65,6 +69,10 @@ void GameWindow::BaseController_OnPacketOpened() {
     }
   }
   showHideHomeButtonAnimation->Show(nullptr);
+}
+
+void GameWindow::SortController_OnAllSorted(AnimationInfo, float) {
+  tween::After(delayToShowFindAfterSorting, this, [this] { showHideFindAnimation->Show(nullptr); });
 }
 
 void GameWindow::AutoCollect() {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/template.h"
 #include "meta/hud/base_game_window.h"
+#include "shell/helpers/animation_info.h"
 
 namespace toyshelf {
 
@@ -35,11 +36,14 @@ class GameWindow final : public BaseGameWindow {
  private:
   void OnStart() override;
   void BaseController_OnPacketOpened();
+  void SortController_OnAllSorted(AnimationInfo info, float deltaX);
   void StickerMechanicController_OnStartShow(const ChunkStickerInfo& info);
   void AutoCollect();
 
   Ref<BaseAnimation> showHideHomeButtonAnimation;
   Ref<BaseAnimation> showHideFindAnimation;
+  /// Seconds from the end of sorting to the find hint.
+  float delayToShowFindAfterSorting = 0;
   Ref<BaseAnimation> showHideAutoCollectButton;
   Ref<Button> autoCollectButton;
   std::vector<Ref<SceneObject>> places;

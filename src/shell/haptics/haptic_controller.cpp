@@ -6,6 +6,7 @@
 #include "level/unboxing/box_open_module.h"
 #include "level/unboxing/packet.h"
 #include "level/unboxing/random_parts_box.h"
+#include "mechanics/sorting/box_for_parts.h"
 #include "mechanics/stickers/sticker.h"
 #include "meta/chests/chest_controller.h"
 #include "meta/ranks/rank_ui.h"
@@ -45,6 +46,7 @@ void HapticController::OnCreate() {
   ChestController::OnChestOpen.Subscribe(this, &HapticController::ChestController_OnChestOpen);
   Sticker::OnDragUnstick.Subscribe(this, &HapticController::Sticker_OnDragUnstick);
   Sticker::OnUnstickEnded.Subscribe(this, &HapticController::Sticker_OnUnstickEnded);
+  BoxForParts::OnWrong.Subscribe(this, &HapticController::BoxForParts_OnWrong);
   // The first step of a drag pulses at once.
   lastPacketPercent = -percentForPacketHaptic;
   lastStickerPercent = -percentForUnstickHaptic;

@@ -25,6 +25,7 @@
 #include "level/unboxing/packet.h"
 #include "mechanics/tap/place2_controller.h"
 #include "playtest/play/extras.h"
+#include "playtest/play/pile.h"
 #include "playtest/play/screen.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
@@ -94,50 +95,9 @@ bool OpenPacket(Session& session) {
   return false;
 }
 
-/// Where on screen `piece` shows itself to a ray from the eye, if it does anywhere near its middle.
-std::optional<Vec2> VisiblePoint(const Ref<ObjectPart>& piece) {
-  const float reach = 0.02f * Screen::Size().x;
-  const Vec2 middle = OnScreen(*piece->object);
-  for (const Vec2& offset : {Vec2(0, 0), Vec2(reach, 0), Vec2(-reach, 0), Vec2(0, reach),
-                             Vec2(0, -reach), Vec2(reach, reach), Vec2(-reach, -reach)}) {
-    const Vec2 at = middle + offset;
-    if (at.x < 0 || at.y < 0 || at.x > Screen::Size().x || at.y > Screen::Size().y) continue;
-    const std::optional<Hit> hit =
-        Physics::Raycast(Camera::Main()->ScreenPointToRay(at), PiecePicker::kRayLength);
-    if (PiecePicker::PartOf(hit) == piece) return at;
-  }
-  return std::nullopt;
-}
-
-/// In the pile: taps a piece that may stand for the needed one where it can be seen, or, when
-/// every such piece lies under others, pushes aside what covers the needed one.
+/// In the pile of the tap mechanic.
 bool TapInPile(Session& session, const Place2Controller& pile) {
-  const Ref<ObjectPart> needed = pile.NeededPart();
-  const Ref<Chunk> chunk = Scenes::Find<Chunk>();
-  if (!needed || !chunk) return false;
-  std::vector<Ref<ObjectPart>> candidates = {needed};
-  for (const Ref<ObjectPart>& part : pile.RemainingParts()) {
-    bool isNeedChange = false;
-    if (part != needed && part->object->IsActive() &&
-        chunk->IsSimilarObjects(part, needed, isNeedChange)) {
-      candidates.push_back(part);
-    }
-  }
-  for (const Ref<ObjectPart>& part : candidates) {
-    if (const std::optional<Vec2> at = VisiblePoint(part)) {
-      TapAt(session, *at);
-      session.Run(0.25f);
-      return true;
-    }
-  }
-  const Vec2 covered = OnScreen(*needed->object);
-  const Vec2 aside =
-      covered + Vec2(covered.x < Middle().x ? 0.25f : -0.25f, 0.1f) * Screen::Size().x;
-  Hold(session, covered, 0.05f);
-  DragTo(session, covered, aside, 0.3f);
-  Lift(session, aside);
-  session.Run(0.4f);
-  return true;
+  return TapLoosePiece(session, pile.NeededPart(), pile.RemainingParts());
 }
 
 /// Taps the piece the mechanic in play needs next.

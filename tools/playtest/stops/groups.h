@@ -13,6 +13,8 @@ std::vector<Stop> StickerStops();
 std::vector<Stop> ChestStops();
 std::vector<Stop> ShopStops();
 std::vector<Stop> MenuStops();
+/// The sorting mechanic, the older level kinds and the helpers, each on its developer scene.
+std::vector<Stop> KindStops();
 /// The stops along the game's own road, each played to from what the save holds.
 std::vector<Stop> RoadStops();
 
