@@ -245,6 +245,8 @@ void InstructionController::CreatePattern(Ref<ObjectPart> part, Vec3 scale) {
   if (patternPart) Destroy(patternPart->object);
   patternPart = {};
   if (!part || !patternParentTransform) return;
+  // The card stays hidden until it has a piece to show.
+  patternParentTransform->SetActive(true);
   patternPart = Instantiate(part, patternParentTransform);
   patternPart->SetColors(part->BaseColors());
   patternPart->DisableRigidbody(true);

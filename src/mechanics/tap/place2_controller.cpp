@@ -165,6 +165,8 @@ void Place2Controller::CreatePattern(Ref<ObjectPart> part) {
   if (patternPart) Destroy(patternPart->object);
   patternPart = {};
   if (!part || !patternParentTransform) return;
+  // The card stays hidden until it has a piece to show.
+  patternParentTransform->SetActive(true);
   patternPart = Instantiate(part, patternParentTransform);
   patternPart->object->SetLocalScale(patternPart->object->LocalScale() /
                                      part->scaleCoefficientForPlaceLevel);

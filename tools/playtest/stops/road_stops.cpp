@@ -52,7 +52,12 @@ Ref<Mechanic> Building(bool& isPacketUp) {
   if (OpenablePacket()) isPacketUp = true;
   if (!isPacketUp || OpenablePacket()) return {};
   const Ref<Mechanic> mechanic = Scenes::Find<Mechanic>();
-  return mechanic && mechanic->NeededPart() ? mechanic : Ref<Mechanic>();
+  // The pour is over and the pieces lie still, ready to be tapped.
+  if (!mechanic || !mechanic->IsControllerInitialized() || !mechanic->NeededPart()) return {};
+  if constexpr (std::is_same_v<Mechanic, InstructionController>) {
+    if (!mechanic->IsPartsCreatedOnTable()) return {};
+  }
+  return mechanic;
 }
 
 /// The first piece of a mechanic placed: the hologram of the second glows at its place.
