@@ -137,7 +137,7 @@ std::vector<Stop> RoadStops() {
                                  level->CompletedChunksCount() > 0;
                         },
                         0.5f)},
-      {"win", PlayTo([] { return IsTappable("WinScreen/Panel/Body/Usual/Claim"); }, 0.3f)},
+      {"win", PlayTo([] { return IsTappable("WinScreen/Panel/Body/Usual/Claim"); }, 1.0f)},
       {"shelf", PlayTo([] { return IsState(LevelState::Prepare); }, 1.6f)},
       {"rank", PlayTo([] { return IsState(LevelState::RankAnimation); }, 1.5f)},
       {"pile", ReachBuilding<Place2Controller>},
