@@ -40,6 +40,8 @@ constexpr const char* kButtons[] = {
     "WinScreen/Panel/Body/Triple/Plain",
     "Rank/Buttons/Continue",
     "Rank/Buttons/NoThanks",
+    // The golden part is worth a video.
+    "GoldPacketOffer/Watch",
     "GoldPacketOffer/Decline",
     "CoinPopup/Window/Close",
     // The sticker step may be left with its stickers on the card.

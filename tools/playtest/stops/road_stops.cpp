@@ -9,6 +9,7 @@
 #include "level/unboxing/box_open_module.h"
 #include "level/unboxing/packet.h"
 #include "mechanics/tap/place2_controller.h"
+#include "meta/ranks/rank_manager.h"
 #include "playtest/play/road.h"
 #include "playtest/play/screen.h"
 #include "playtest/player.h"
@@ -137,10 +138,18 @@ std::vector<Stop> RoadStops() {
                                  level->CompletedChunksCount() > 0;
                         },
                         0.5f)},
+      // The farm's golden part is offered once its other parts stand.
+      {"golden_offer", PlayTo([] { return IsTappable("GoldPacketOffer/Watch"); }, 1.8f)},
       {"win", PlayTo([] { return IsTappable("WinScreen/Panel/Body/Usual/Claim"); }, 1.0f)},
       {"shelf", PlayTo([] { return IsState(LevelState::Prepare); }, 1.6f)},
       {"rank", PlayTo([] { return IsState(LevelState::RankAnimation); }, 1.5f)},
       {"pile", ReachBuilding<Place2Controller>},
+      {"rank_up", PlayTo(
+                      [] {
+                        const Ref<RankManager> ranks = Scenes::Find<RankManager>();
+                        return IsState(LevelState::RankAnimation) && ranks && ranks->IsRankUp();
+                      },
+                      2.6f)},
       {"shelf_room", PlayTo([] { return IsState(LevelState::MoveShelfInRoom); }, 1.5f)},
   };
 }
