@@ -102,6 +102,9 @@ int main(int argc, char** argv) {
   CLI::App* play = cli.add_subcommand("play", "Play more locations from what the save holds");
   play->add_option("--levels", levels, "How many locations to win")->check(CLI::PositiveNumber);
   play->add_option("--shots", shots, "Folder for pictures of the moments met")->type_name("DIR");
+  bool isQuitInPart = false;
+  play->add_flag("--quit-in-part", isQuitInPart,
+                 "First quit amid a part and relaunch, and check that the built parts come back");
 
   if (const std::optional<int> exit = ParseCommandLine(cli, argc, argv)) return *exit;
 
@@ -111,7 +114,10 @@ int main(int argc, char** argv) {
     Session session(options);
     if (tour->parsed()) return Tour(session, shots, only);
     if (bench->parsed()) return Bench(session);
-    if (play->parsed()) return Play(session, levels, shots);
+    if (play->parsed()) {
+      if (isQuitInPart && !QuitInPart(session)) return 1;
+      return Play(session, levels, shots);
+    }
   } catch (const std::exception& error) {
     Notify(error.what());
   }

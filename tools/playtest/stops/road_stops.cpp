@@ -138,12 +138,12 @@ std::vector<Stop> RoadStops() {
                                  level->CompletedChunksCount() > 0;
                         },
                         0.5f)},
-      // The farm's golden part is offered once its other parts stand.
-      {"golden_offer", PlayTo([] { return IsTappable("GoldPacketOffer/Watch"); }, 1.8f)},
       {"win", PlayTo([] { return IsTappable("WinScreen/Panel/Body/Usual/Claim"); }, 1.0f)},
       {"shelf", PlayTo([] { return IsState(LevelState::Prepare); }, 1.6f)},
       {"rank", PlayTo([] { return IsState(LevelState::RankAnimation); }, 1.5f)},
       {"pile", ReachBuilding<Place2Controller>},
+      // The seaside's golden part is offered once its other parts stand.
+      {"golden_offer", PlayTo([] { return IsTappable("GoldPacketOffer/Watch"); }, 1.8f)},
       {"rank_up", PlayTo(
                       [] {
                         const Ref<RankManager> ranks = Scenes::Find<RankManager>();
