@@ -150,7 +150,7 @@ std::vector<Stop> RoadStops() {
                         return IsState(LevelState::RankAnimation) && ranks && ranks->IsRankUp();
                       },
                       2.6f)},
-      {"shelf_room", PlayTo([] { return IsState(LevelState::MoveShelfInRoom); }, 1.5f)},
+      {"shelf_room", PlayTo([] { return IsState(LevelState::MoveShelfInRoom); }, 2.0f)},
   };
 }
 
