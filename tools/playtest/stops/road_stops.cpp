@@ -127,7 +127,7 @@ std::vector<Stop> RoadStops() {
       // The game's first screen: the first location's box on the shelf, asking for a tap.
       {"home", PlayTo([] { return IsState(LevelState::Shelf) && IsHomeAsking(); }, 1)},
       {"box_cut", ReachCut},
-      {"packets", PlayTo([] { return IsState(LevelState::ChoosePacket) && IsHomeAsking(); }, 0.5f)},
+      {"packets", PlayTo([] { return IsState(LevelState::ChoosePacket) && IsHomeAsking(); }, 2.0f)},
       {"packet_open", ReachPacketOpen},
       {"instruction", ReachBuilding<InstructionController>},
       {"connect", ReachConnect},
