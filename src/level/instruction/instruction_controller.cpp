@@ -330,6 +330,8 @@ void InstructionController::TryChangeNextPart(Ref<ObjectPart> piece) {
     currentNeededPartIndex = 0;
     chunk->SetOnPositionAndStartRotate(setParentToNormalPositionAnimationInfo);
     isChunkCollected = true;
+    // No piece is needed any more, so the card does not stay up through the stickers.
+    if (patternParentTransform) patternParentTransform->SetActive(false);
     ChunkCollected();
     if (isAutoCollect) {
       tween::Kill(autoCollectId);

@@ -374,6 +374,8 @@ bool Place2Controller::TryChangeNextPart(Ref<ObjectPart> objectPart) {
   if (currentNeededDetailIndex == static_cast<int>(details.size())) {
     isChunkCollected = true;
     chunk->SetOnPositionAndStartRotate(setParentToNormalPositionAnimationInfo);
+    // No piece is needed any more, so the card does not stay up through the stickers.
+    if (patternParentTransform) patternParentTransform->SetActive(false);
     ChunkCollected();
     if (isAutoCollect) {
       tween::Kill(partFollowObjectId);
