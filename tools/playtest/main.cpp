@@ -103,6 +103,9 @@ int main(int argc, char** argv) {
   CLI::App* play = cli.add_subcommand("play", "Play more locations from what the save holds");
   play->add_option("--levels", levels, "How many locations to win")->check(CLI::PositiveNumber);
   play->add_option("--shots", shots, "Folder for pictures of the moments met")->type_name("DIR");
+  bool isQuitInPart = false;
+  play->add_flag("--quit-in-part", isQuitInPart,
+                 "First quit amid a part and relaunch, and check that the built parts come back");
 
   int frames = 20000;
   CLI::App* monkey =
@@ -119,7 +122,10 @@ int main(int argc, char** argv) {
     Session session(options);
     if (tour->parsed()) return Tour(session, shots, only);
     if (bench->parsed()) return Bench(session);
-    if (play->parsed()) return Play(session, levels, shots);
+    if (play->parsed()) {
+      if (isQuitInPart && !QuitInPart(session)) return 1;
+      return Play(session, levels, shots);
+    }
     if (monkey->parsed()) return Monkey(session, frames, shots);
   } catch (const std::exception& error) {
     Notify(error.what());

@@ -10,6 +10,8 @@ void PiecePicture::Replace(Ref<ObjectPart>& picture, const Ref<ObjectPart>& part
   if (picture) Destroy(picture->object);
   picture = {};
   if (!part || !parent) return;
+  // The card stays hidden until it has a piece to show.
+  parent->SetActive(true);
   picture = Instantiate(part, parent);
   picture->SetColors(part->BaseColors());
   picture->DisableRigidbody(true);

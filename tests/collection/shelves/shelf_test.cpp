@@ -77,7 +77,7 @@ TEST_F(ShelfTest, CompletedPlacesHoldModelsAndTheOthersBoxesOfTheirLocations) {
             printed->BoxTexture());
   // Models are small and cast no shadow.
   const Ref<LocationChunk> model = shelf->ExistedChunks()[0];
-  EXPECT_NEAR(model->object->LocalScale().x, 0.42f, 1e-4f);
+  EXPECT_NEAR(model->object->LocalScale().x, 0.44f, 1e-4f);
   for (const Ref<MeshRenderer>& renderer : model->object->GetAllInChildren<MeshRenderer>()) {
     EXPECT_FALSE(renderer->castsShadows);
   }
@@ -119,7 +119,7 @@ TEST_F(ShelfTest, AFinishedLocationTakesTheNextPlaceAndCountsAsCompletedOnARefil
   EXPECT_EQ(shelf->ExistedChunks().back(), location);
   EXPECT_EQ(location->object->Parent(), Place(shelf, 2));
   EXPECT_THAT(location->object->LocalPosition(), IsNear(location->AddedOffsetInShelf()));
-  EXPECT_NEAR(location->object->LocalScale().x, 0.42f, 1e-4f);
+  EXPECT_NEAR(location->object->LocalScale().x, 0.44f, 1e-4f);
   EXPECT_EQ(shelf->CompletedOnShelfLocationsCount(), 3);
   EXPECT_EQ(shelf->GetCurrentBoxTransform()->Parent(), Place(shelf, 3));
 

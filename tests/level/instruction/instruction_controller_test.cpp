@@ -163,6 +163,15 @@ TEST_F(InstructionControllerTest, BuildsInOrderAndTheLastPieceLandsAfterTheMecha
   EXPECT_THAT(Counts(), testing::Each(0));
 }
 
+TEST_F(InstructionControllerTest, ThePictureCardShowsOnlyWhileAPieceIsNeeded) {
+  const Ref<SceneObject> card = mechanic->PatternPart()->object->Parent();
+  EXPECT_TRUE(card->IsActive());
+  mechanic->StartAutoCollect(0.05f);
+  Run(1.5f);
+  ASSERT_TRUE(mechanic->IsChunkCollected());
+  EXPECT_FALSE(card->IsActive());
+}
+
 TEST_F(InstructionControllerTest, AutoCollectBuildsUnderTheLockAndGivesItBack) {
   mechanic->StartAutoCollect(0.05f);
   EXPECT_THAT(TouchManager::Owners(), testing::Contains(AnyRef(mechanic.Get())));

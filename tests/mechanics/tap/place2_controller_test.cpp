@@ -80,12 +80,15 @@ TEST_F(Place2ControllerTest, NeededPieceThatStrayedIsPutBackAfterFiveSeconds) {
 }
 
 TEST_F(Place2ControllerTest, AutoCollectEndsWithTheModelAndTheCheckThenDoesNothing) {
+  const Ref<SceneObject> card = mechanic->PatternPart()->object->Parent();
+  EXPECT_TRUE(card->IsActive());
   mechanic->StartAutoCollect(0.05f);
   EXPECT_THAT(TouchManager::Owners(), testing::Contains(AnyRef(mechanic.Get())));
   Run(1.5f);
   EXPECT_TRUE(mechanic->IsChunkCollected());
   EXPECT_EQ(collected, 1);
   EXPECT_FALSE(mechanic->NeededPart());
+  EXPECT_FALSE(card->IsActive());
   EXPECT_THAT(TouchManager::Owners(), testing::IsEmpty());
   // The five-second check comes after the last piece and finds nothing to do.
   Run(Place2Controller::TIME_FOR_CHECK_PARTS_POSITION);

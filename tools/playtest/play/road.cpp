@@ -19,6 +19,8 @@
 #include "level/instruction/instruction_controller.h"
 #include "level/instruction/piece_picker.h"
 #include "level/level/level.h"
+#include "level/location/location_chunk.h"
+#include "level/mechanics/base_controller.h"
 #include "level/model/chunk.h"
 #include "level/model/object_part.h"
 #include "level/unboxing/box_open_module.h"
@@ -42,6 +44,8 @@ constexpr const char* kButtons[] = {
     "WinScreen/Panel/Body/Triple/Plain",
     "Rank/Buttons/Continue",
     "Rank/Buttons/NoThanks",
+    // The golden part is worth a video.
+    "GoldPacketOffer/Watch",
     "GoldPacketOffer/Decline",
     "CoinPopup/Window/Close",
     // The sticker step may be left with its stickers on the card.
@@ -172,12 +176,66 @@ bool Act(Session& session, const Level& level) {
   }
 }
 
+/// The location's parts whose models stand in it, by their chunks' paths.
+std::vector<std::string> BuiltParts(const Level& level) {
+  std::vector<std::string> built;
+  const Ref<LocationChunk> location = level.GetLocationChunk();
+  if (!location) return built;
+  for (const ChunkByObject& part : location->ChunksByObjects()) {
+    if (part.objectModel && part.objectModel->object->IsActive()) {
+      built.push_back(part.chunkPrefab.Path());
+    }
+  }
+  return built;
+}
+
+/// A level that has its box open and is waiting for, or building, a part.
+bool IsAmidParts() {
+  const Ref<Level> level = CurrentLevel();
+  return level && (level->CurrentLevelState() == LevelState::ChoosePacket ||
+                   level->CurrentLevelState() == LevelState::Playing);
+}
+
 }  // namespace
+
+bool QuitInPart(Session& session) {
+  // Some pieces of a part after the first placed, and the game quit there.
+  PlayUntil(session, [] {
+    const Ref<Level> level = CurrentLevel();
+    const Ref<BaseController> mechanic = Scenes::Find<BaseController>();
+    return level && level->CurrentLevelState() == LevelState::Playing &&
+           level->CompletedChunksCount() > 0 && mechanic && mechanic->IsControllerInitialized();
+  });
+  const int quitAt = session.Frames() + static_cast<int>(1.0f / Session::kStep);
+  PlayOn(session, [&] { return session.Frames() >= quitAt; });
+  const Ref<Level> before = CurrentLevel();
+  if (!before || before->CurrentLevelState() != LevelState::Playing) {
+    throw std::runtime_error("the part was over before the quit");
+  }
+  const std::string location = before->GetLocationChunk()->LocationKey();
+  const std::vector<std::string> built = BuiltParts(*before);
+  const int completed = before->CompletedChunksCount();
+
+  PlayUntil(session, IsAmidParts);
+  const Ref<Level> after = CurrentLevel();
+  const bool isSame = after->GetLocationChunk()->LocationKey() == location &&
+                      after->CompletedChunksCount() == completed && BuiltParts(*after) == built;
+  if (!isSame) {
+    Notify("after a quit amid a part of " + location + ", " +
+           std::to_string(after->CompletedChunksCount()) + " of its " + std::to_string(completed) +
+           " built parts are back");
+  }
+  return isSame;
+}
 
 Ref<Level> PlayedLevel() { return CurrentLevel(); }
 
 void PlayUntil(Session& session, const std::function<bool()>& reached, float seconds) {
   session.Launch();
+  PlayOn(session, reached, seconds);
+}
+
+void PlayOn(Session& session, const std::function<bool()>& reached, float seconds) {
   const int last = session.Frames() + static_cast<int>(seconds / Session::kStep);
   while (!reached()) {
     if (session.Frames() > last) {

@@ -18,6 +18,12 @@ Ref<Level> PlayedLevel();
 /// Launches the game and plays on from the save as `Play` does, until `reached` holds before an
 /// action; throws when that does not come within `seconds` of play.
 void PlayUntil(Session& session, const std::function<bool()>& reached, float seconds = 900);
+/// The same in the game as it runs, without launching it.
+void PlayOn(Session& session, const std::function<bool()>& reached, float seconds = 900);
+
+/// Plays into a part that follows a built one, quits the game amid its pieces and launches it
+/// again; true when the same location comes back with the same parts built and standing.
+bool QuitInPart(Session& session);
 
 /// Plays `levels` more locations of the game scene from whatever the save holds, by pointer alone,
 /// looking at the scene each frame as a player looks at the screen. Pictures of the moments met

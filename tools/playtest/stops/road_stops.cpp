@@ -9,6 +9,7 @@
 #include "level/unboxing/box_open_module.h"
 #include "level/unboxing/packet.h"
 #include "mechanics/tap/place2_controller.h"
+#include "meta/ranks/rank_manager.h"
 #include "playtest/play/road.h"
 #include "playtest/play/screen.h"
 #include "playtest/player.h"
@@ -52,7 +53,12 @@ Ref<Mechanic> Building(bool& isPacketUp) {
   if (OpenablePacket()) isPacketUp = true;
   if (!isPacketUp || OpenablePacket()) return {};
   const Ref<Mechanic> mechanic = Scenes::Find<Mechanic>();
-  return mechanic && mechanic->NeededPart() ? mechanic : Ref<Mechanic>();
+  // The pour is over and the pieces lie still, ready to be tapped.
+  if (!mechanic || !mechanic->IsControllerInitialized() || !mechanic->NeededPart()) return {};
+  if constexpr (std::is_same_v<Mechanic, InstructionController>) {
+    if (!mechanic->IsPartsCreatedOnTable()) return {};
+  }
+  return mechanic;
 }
 
 /// The first piece of a mechanic placed: the hologram of the second glows at its place.
@@ -121,7 +127,7 @@ std::vector<Stop> RoadStops() {
       // The game's first screen: the first location's box on the shelf, asking for a tap.
       {"home", PlayTo([] { return IsState(LevelState::Shelf) && IsHomeAsking(); }, 1)},
       {"box_cut", ReachCut},
-      {"packets", PlayTo([] { return IsState(LevelState::ChoosePacket) && IsHomeAsking(); }, 0.5f)},
+      {"packets", PlayTo([] { return IsState(LevelState::ChoosePacket) && IsHomeAsking(); }, 2.0f)},
       {"packet_open", ReachPacketOpen},
       {"instruction", ReachBuilding<InstructionController>},
       {"connect", ReachConnect},
@@ -132,11 +138,19 @@ std::vector<Stop> RoadStops() {
                                  level->CompletedChunksCount() > 0;
                         },
                         0.5f)},
-      {"win", PlayTo([] { return IsTappable("WinScreen/Panel/Body/Usual/Claim"); }, 0.3f)},
+      {"win", PlayTo([] { return IsTappable("WinScreen/Panel/Body/Usual/Claim"); }, 1.0f)},
       {"shelf", PlayTo([] { return IsState(LevelState::Prepare); }, 1.6f)},
       {"rank", PlayTo([] { return IsState(LevelState::RankAnimation); }, 1.5f)},
       {"pile", ReachBuilding<Place2Controller>},
-      {"shelf_room", PlayTo([] { return IsState(LevelState::MoveShelfInRoom); }, 1.5f)},
+      // The seaside's golden part is offered once its other parts stand.
+      {"golden_offer", PlayTo([] { return IsTappable("GoldPacketOffer/Watch"); }, 1.8f)},
+      {"rank_up", PlayTo(
+                      [] {
+                        const Ref<RankManager> ranks = Scenes::Find<RankManager>();
+                        return IsState(LevelState::RankAnimation) && ranks && ranks->IsRankUp();
+                      },
+                      2.6f)},
+      {"shelf_room", PlayTo([] { return IsState(LevelState::MoveShelfInRoom); }, 2.0f)},
   };
 }
 
