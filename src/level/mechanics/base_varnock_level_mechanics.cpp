@@ -7,11 +7,11 @@
 #include "level/model/chunk.h"
 #include "level/model/object_model.h"
 #include "level/model/object_part.h"
+#include "meta/biglevels/big_level_controller.h"
+#include "meta/end/complete_lvl_window.h"
 #include "shell/audio/audio_clip_path.h"
 #include "shell/audio/audio_mrg.h"
 #include "shell/effects/effect_handler.h"
-#include "meta/biglevels/big_level_controller.h"
-#include "meta/end/complete_lvl_window.h"
 #include "shell/input/drag_controller.h"
 #include "shell/level_loop/level_manager.h"
 

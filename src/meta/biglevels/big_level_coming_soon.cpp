@@ -35,9 +35,8 @@ void BigLevelComingSoon::Show() {
   object->SetActive(true);
   BaseAnimationExtensions::Show(showHideAnimations);
   const int coins = ProgressManager::CoinsCount();
-  fillingImage->fillAmount =
-      std::clamp(static_cast<float>(coins) / static_cast<float>(std::max(neededCoinsCount, 1)),
-                 0.0f, 1.0f);
+  fillingImage->fillAmount = std::clamp(
+      static_cast<float>(coins) / static_cast<float>(std::max(neededCoinsCount, 1)), 0.0f, 1.0f);
   coinProgressText->text = std::to_string(coins) + "/" + std::to_string(neededCoinsCount);
   if (const Ref<LayoutGroup> layout = updatedCoinsCountRectTransform->object->Get<LayoutGroup>()) {
     layout->Arrange();

@@ -156,12 +156,13 @@ void BigLevelController::Level_OnNeedCreateBigLevel(bool isChunkCollectedFirstTi
   if (index < 0) index = ChooseBigLevelIndex();
   CreateBigLevels(index);
   isFromShelf = isChunkCollectedFirstTime;
-  destroyLevelTween = Sequence(this)
-      .AppendInterval(delayBeforeDestroyLevel)
-      .AppendCallback({this, [] {
-                         if (const Ref<LevelManager> manager = LevelManager::Instance())
-                           manager->DestroyLevel();
-                       }});
+  destroyLevelTween =
+      Sequence(this)
+          .AppendInterval(delayBeforeDestroyLevel)
+          .AppendCallback({this, [] {
+                             if (const Ref<LevelManager> manager = LevelManager::Instance())
+                               manager->DestroyLevel();
+                           }});
 }
 
 void BigLevelController::CreateBigLevels(int bigLevelIndex) {
@@ -170,14 +171,15 @@ void BigLevelController::CreateBigLevels(int bigLevelIndex) {
   OnBigLevelsOpened();
   SetNewBigLevel(bigLevelIndex);
   if (const Ref<WindowManager> windows = WindowManager::Instance()) {
-    windows->Hide(WindowType::MenuScreen, {this, [this] {
-                    CameraController::AddCameraPlacedCallback({this, [this] {
-                                                                 ShowBigLevelScreen(false, -1);
-                                                                 currentScrollFactor = 0;
-                                                               }});
-                    SetCameraToCurrentBigLevel(currentBigLevelIndex,
-                                               moveCameraToBigLevelAnimationInfo);
-                  }});
+    windows->Hide(WindowType::MenuScreen,
+                  {this, [this] {
+                     CameraController::AddCameraPlacedCallback({this, [this] {
+                                                                  ShowBigLevelScreen(false, -1);
+                                                                  currentScrollFactor = 0;
+                                                                }});
+                     SetCameraToCurrentBigLevel(currentBigLevelIndex,
+                                                moveCameraToBigLevelAnimationInfo);
+                   }});
   }
 }
 
@@ -212,7 +214,8 @@ void BigLevelController::CreateAndAddBigLevelInfo(int index) {
   info.locationChunk = Instantiate(prefab, parent);
   const Ref<SceneObject> location = info.locationChunk->object;
   location->SetPosition(location->Position() + info.locationChunk->OffsetOnLevel());
-  const LocationChunk::Setup setup = info.locationChunk->SetupLocation(true);
+  // The location made its parts' models when it was made; the unbuilt ones go.
+  const LocationChunk::Setup setup = info.locationChunk->SetupLocation(false);
   info.notCompletedChunks = setup.notCompleted;
   info.chunkProgress = setup.progress;
   if (info.locationChunk->IsAnimationUnlocked() && info.notCompletedChunks.empty()) {

@@ -44,7 +44,8 @@ void BigLevelProgressBar::CreateIcon(const Sprite& sprite, bool isComingSoon) {
   icon->object->SetSiblingIndex(0);
   icon->OnIconPressed.Subscribe(this, &BigLevelProgressBar::BigLevelIconUI_OnIconPressed);
   existedBigLevelIcons.push_back(icon);
-  if (const Ref<LayoutGroup> layout = bigLevelIconsParentRectTransform->object->Get<LayoutGroup>()) {
+  if (const Ref<LayoutGroup> layout =
+          bigLevelIconsParentRectTransform->object->Get<LayoutGroup>()) {
     layout->Arrange();
   }
 }
@@ -68,14 +69,7 @@ void BigLevelProgressBar::SetNewMainIcon(int index, float progress) {
   progressLocationParentTransform->SetLocalPosition(Vec3(0));
   locationProgressText->text = std::to_string(static_cast<int>(progress)) + "%";
   mainBigLevelIconIndex = index;
-  if (!isDragged) {
-    tween::Kill(&moveId);
-    autoMoveProgressBarAnimationInfo.Setup(
-        tween::AnchorMove(bigLevelIconsParentRectTransform,
-                          GetProgressBarAnchorPositionByFactor(0, index),
-                          autoMoveProgressBarAnimationInfo.duration),
-        &moveId);
-  }
+  if (!isDragged) MoveToMainIcon();
   icon->SetIconState(true);
   scaleBigLevelProgressAnimationInfo.Setup(
       tween::Scale(progressLocationParentTransform, 1.0f,
@@ -109,11 +103,20 @@ void BigLevelProgressBar::Drag(float factor) {
 
 void BigLevelProgressBar::EndDrag() {
   isDragged = false;
+  MoveToMainIcon();
+}
+
+void BigLevelProgressBar::MoveToMainIcon() {
   tween::Kill(&moveId);
+  const Ref<UiRect> strip = bigLevelIconsParentRectTransform;
+  const Vec2 from = strip->AnchoredPosition();
+  // The icons grow and shrink meanwhile, so the end is found again at every step.
   autoMoveProgressBarAnimationInfo.Setup(
-      tween::AnchorMove(bigLevelIconsParentRectTransform,
-                        GetProgressBarAnchorPositionByFactor(0, mainBigLevelIconIndex),
-                        autoMoveProgressBarAnimationInfo.duration),
+      tween::Value(&moveId, 0.0f, 1.0f, autoMoveProgressBarAnimationInfo.duration,
+                   [this, from](float t) {
+                     const Vec2 to = GetProgressBarAnchorPositionByFactor(0, mainBigLevelIconIndex);
+                     bigLevelIconsParentRectTransform->SetAnchoredPosition(from + (to - from) * t);
+                   }),
       &moveId);
 }
 

@@ -49,6 +49,8 @@ class BigLevelProgressBar final : public Component {
   void OnDestroy() override;
   void BigLevelIconUI_OnIconPressed(Ref<BigLevelIconUI> icon);
   float IconX(int index) const;
+  /// Slides the strip until the shown icon stands in the middle.
+  void MoveToMainIcon();
 
   AnimationInfo autoMoveProgressBarAnimationInfo;
   AnimationInfo scaleBigLevelProgressAnimationInfo;

@@ -8,9 +8,9 @@
 #include "engine/scene/routine.h"
 #include "level/model/object_part.h"
 // After the part, which the location's model needs whole.
-#include "level/location/location_chunk.h"
 #include "level/camera/camera_controller.h"
 #include "level/camera/rotate_controller.h"
+#include "level/location/location_chunk.h"
 #include "meta/biglevels/big_level_controller.h"
 #include "meta/biglevels/big_level_window.h"
 #include "meta/biglevels/place_for_big_level.h"
@@ -129,8 +129,8 @@ void BigLevelController::OpenInspectMode() {
         .SetId(this);
   }
   if (inspectModeEnterSequenceOffsets.empty()) return;
-  const float step = inspectModeEnterDuration /
-                     static_cast<float>(inspectModeEnterSequenceOffsets.size());
+  const float step =
+      inspectModeEnterDuration / static_cast<float>(inspectModeEnterSequenceOffsets.size());
   Sequence lift(this);
   Vec3 position = target->Position();
   for (const Vec3& offset : inspectModeEnterSequenceOffsets) {
@@ -153,14 +153,12 @@ void BigLevelController::CloseInspectMode() {
                                                EnableScroll();
                                                SetNewBigLevel(currentBigLevelIndex);
                                              }});
-  const float step = inspectModeEnterDuration /
-                     static_cast<float>(inspectModeEnterSequenceOffsets.size() + 1);
+  const float step =
+      inspectModeEnterDuration / static_cast<float>(inspectModeEnterSequenceOffsets.size() + 1);
   if (const Ref<Camera> camera = CameraController::Camera()) {
-    tween::Value(camera, camera->fieldOfView, menuFieldOfView, step,
-                 [camera](float value) {
-                   if (camera) camera->fieldOfView = value;
-                 })
-        .SetId(this);
+    tween::Value(camera, camera->fieldOfView, menuFieldOfView, step, [camera](float value) {
+      if (camera) camera->fieldOfView = value;
+    }).SetId(this);
   }
   if (!target) return;
   Sequence lower(this);

@@ -15,6 +15,7 @@
 #include "meta/biglevels/big_level_icon_ui.h"
 #include "meta/biglevels/big_level_progress_bar.h"
 #include "meta/biglevels/records/big_levels_list.h"
+#include "meta/home/format_text.h"
 #include "meta/ranks/rank_manager.h"
 #include "services/velnor_app.h"
 #include "services/velnor_controller.h"
@@ -172,12 +173,9 @@ void BigLevelWindow::ShowAfterComingSoon(bool isShow) {
   }
 }
 
-void BigLevelWindow::BigLevelController_OnBigLevelOnScreenUpdated(int price,
-                                                                  bool isPacketsAvailable,
-                                                                  bool isComingSoon,
-                                                                  int rankIndexForOpen,
-                                                                  bool canShowAnimate,
-                                                                  bool hasProgress) {
+void BigLevelWindow::BigLevelController_OnBigLevelOnScreenUpdated(
+    int price, bool isPacketsAvailable, bool isComingSoon, int rankIndexForOpen,
+    bool canShowAnimate, bool hasProgress) {
   canShowAnimateButton = canShowAnimate;
   const int rank = RankManager::RankIndex();
   const bool isLocked = rankIndexForOpen >= 0 && rank < rankIndexForOpen;
@@ -186,7 +184,7 @@ void BigLevelWindow::BigLevelController_OnBigLevelOnScreenUpdated(int price,
     if (isCurrentComingSoon) bigLevelComingSoon->Hide();
     const std::string rankName =
         VelnorController::GetLocalizedString(RankManager::RankByIndex(rankIndexForOpen).rankName);
-    textForLockedLevel->text = VelnorController::GetLocalizedString(LOCKED_LEVEL_TEXT, {rankName});
+    textForLockedLevel->text = FormatText(LOCKED_LEVEL_TEXT, rankName);
     if (!isLockedShown) showHideLevelLockedAnimationInfo->Show(nullptr);
     isLockedShown = true;
   } else if (isComingSoon && !isCurrentComingSoon) {
@@ -352,8 +350,8 @@ void BigLevelWindow::BigLevelController_OnInspectionModeClosing() {
 void BigLevelWindow::BigLevelController_OnIspectionModeClosed() {
   closeBigLevelsButton->isInteractable = true;
   inspectButton->isInteractable = true;
-  BaseAnimationExtensions::Show({showHideInspectButtonAnimation, showHideProgressBarAnimation,
-                                 showHideExitButtonAnimation});
+  BaseAnimationExtensions::Show(
+      {showHideInspectButtonAnimation, showHideProgressBarAnimation, showHideExitButtonAnimation});
   if (canShowAnimateButton) animateBigLevelButtonAnimation->Show(nullptr);
   if (const Ref<WindowManager> windows = WindowManager::Instance()) windows->ShowCoinBar();
 }
