@@ -84,6 +84,9 @@ class BigLevelController final : public Component {
   /// Shows another place: a big level's index, or the number of big levels for the coming-soon
   /// slot.
   void SetNewBigLevel(int index);
+  /// Opens the screen; after a big level's last part, first its completion window while its
+  /// animation is locked, else its coins are paid here.
+  void ShowBigLevelScreen(bool isBigLevelCompleted, int countOnWin);
 
   /// Screen drags and buttons that move the camera.
   void BigLevelWindow_OnProcessDrag(float addedFactor);
@@ -142,7 +145,6 @@ class BigLevelController final : public Component {
   void CreatePacketsForLocation(int levelInfoIndex);
   void DestroyPackets(BigLevelInfo& info);
   void BigLevelOnScreenUpdated();
-  void ShowBigLevelScreen(bool isBigLevelCompleted, int countOnWin);
   void TryAddPacketForLocation(int index, int count);
   void CurrentChunkControllerOnChunkCollected();
   void BuyAllPacketByIndex(int index);

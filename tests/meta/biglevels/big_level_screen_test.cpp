@@ -1,0 +1,84 @@
+#include "engine/ui/text.h"
+#include "level/level/level.h"
+#include "meta/biglevels/big_level_controller.h"
+#include "meta/biglevels/big_level_progress_bar.h"
+#include "meta/home/meta_test.h"
+#include "shell/progress/progress_manager.h"
+
+namespace toyshelf {
+namespace {
+
+class BigLevelScreenTest : public MetaTest {
+ protected:
+  BigLevelScreenTest() {
+    controller = Spawn(
+                     "name: Big\n"
+                     "BigLevelController: {delayBeforeDestroyLevel: 0.5, scrollSensor: 1, "
+                     "valueForAutoScrollLevel: 0.6, "
+                     "delayBeforeDestroyBigLevel: 1, delayBeforeCreateLevel: 1, "
+                     "placesForBigLevels: [Big/A, Big/B, Big/C]}\n"
+                     "children:\n"
+                     "  - {name: A, PlaceForBigLevel: {}}\n"
+                     "  - {name: B, position: [-18, 0, 0], PlaceForBigLevel: {}}\n"
+                     "  - {name: C, position: [-36, 0, 0], PlaceForBigLevel: {}}\n")
+                     ->Get<BigLevelController>();
+  }
+
+  void Open() {
+    Level::OnNeedCreateBigLevel(false, 0);
+    controller->ShowBigLevelScreen(false, -1);
+    Run(1);
+  }
+
+  Ref<BigLevelController> controller;
+};
+
+TEST_F(BigLevelScreenTest, TheWinIsPaidOnceWhetherOrNotTheCompletionWindowOpens) {
+  ProgressManager::SetCoinsCount(10);
+  Open();
+  // With the animation still locked the completion window opens and pays on its own.
+  controller->ShowBigLevelScreen(true, 300);
+  Run(0.5f);
+  EXPECT_TRUE(windows->IsWindowActive(WindowType::AnimateBigLevelScreen));
+  EXPECT_EQ(ProgressManager::CoinsCount(), 10);
+  windows->Hide(WindowType::AnimateBigLevelScreen);
+  Run(1);
+  // Once the animation is unlocked there is no window, and the coins come at once.
+  controller->AnimateBigLevelButton_OnClicked();
+  controller->ShowBigLevelScreen(true, 300);
+  Run(0.5f);
+  EXPECT_FALSE(windows->IsWindowActive(WindowType::AnimateBigLevelScreen));
+  EXPECT_EQ(ProgressManager::CoinsCount(), 310);
+}
+
+TEST_F(BigLevelScreenTest, TheModeStaysOpenUntilTheNormalLevelHasGone) {
+  Level::OnNeedCreateBigLevel(false, 0);
+  controller->BigLevelWindow_OnCloseButtonClicked();
+  EXPECT_TRUE(BigLevelController::IsBigLevelInitialized());
+  Run(1);
+  controller->BigLevelWindow_OnCloseButtonClicked();
+  EXPECT_FALSE(BigLevelController::IsBigLevelInitialized());
+}
+
+TEST_F(BigLevelScreenTest, TheStripFollowsTheShownPlaceAndTheRowEnds) {
+  ProgressManager::SetCoinsCount(500);
+  Open();
+  const Ref<SceneObject> screen = Window("BigLevelScreen");
+  ASSERT_TRUE(screen);
+  const Ref<BigLevelProgressBar> strip = screen->Find("Safe/Strip/Bar")->Get<BigLevelProgressBar>();
+  EXPECT_EQ(strip->IconCount(), 3);  // Two big levels and the coming-soon slot.
+  EXPECT_EQ(strip->MainBigLevelIconIndex(), 0);
+  EXPECT_EQ(strip->LocationProgressText().text, "0%");
+  // A press on the strip two icons along navigates by two, to the coming-soon slot.
+  BigLevelProgressBar::OnBigLevelIconClicked(2);
+  Run(1);
+  EXPECT_EQ(controller->CurrentBigLevelIndex(), 2);
+  EXPECT_EQ(strip->MainBigLevelIconIndex(), 2);
+  // Past the end of the row a drag goes nowhere and starts over.
+  controller->BigLevelWindow_OnProcessDrag(0.3f);
+  EXPECT_EQ(controller->CurrentBigLevelIndex(), 2);
+  EXPECT_FLOAT_EQ(controller->CurrentScrollFactor(), 0);
+}
+
+}  // namespace
+}  // namespace toyshelf
