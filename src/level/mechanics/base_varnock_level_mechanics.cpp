@@ -16,18 +16,14 @@
 #include "shell/level_loop/level_manager.h"
 
 namespace toyshelf {
-namespace {
 
-/// A part of the location being built remains, so the cheer after a part is due. In the big-level
-/// mode only the big level counts: the normal level behind it is gone or going.
-bool IsPartOfLocationLeft() {
+bool BaseVarnockLevelMechanics::IsPartOfLocationLeft() {
+  // In the big-level mode only the big level counts: the normal level behind it is gone or going.
   if (BigLevelController::IsBigLevelInitialized()) return !BigLevelController::IsLevelCompleted();
   const Ref<LevelManager> manager = LevelManager::Instance();
   const Ref<Level> level = manager ? manager->CurrentLevel().As<Level>() : Ref<Level>();
   return level && !Level::IsGoldenPack() && !level->IsLastPack();
 }
-
-}  // namespace
 
 void BaseVarnockLevelMechanics::Describe(Fields& fields) {
   fields("dragModelFactorCoefficient", dragModelFactorCoefficient);

@@ -77,6 +77,11 @@ void BigLevelWindow::OnCreate() {
   inspectButton->OnClick.Subscribe(this, [] { OnInspectButtonClicked(); });
   closeInspectModeButton->OnClick.Subscribe(this, [] { OnCloseInspectModeButtonClicked(); });
   animateBigLevelButton->OnClick.Subscribe(this, &BigLevelWindow::AnimateButton_OnClick);
+  // Those the controller's report shows take taps only from then on.
+  for (const Ref<Button>& button : {animateBigLevelButton, buyPacketButton, openPacketButton,
+                                    inspectButton, closeInspectModeButton}) {
+    button->isInteractable = false;
+  }
   BigLevelController::OnBigLevelOnScreenUpdated.Subscribe(
       this, &BigLevelWindow::BigLevelController_OnBigLevelOnScreenUpdated);
   BigLevelController::OnBigLevelChanged.Subscribe(

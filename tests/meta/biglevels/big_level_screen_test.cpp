@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 #include "level/level/level.h"
+#include "level/mechanics/base_varnock_level_mechanics.h"
 #include "meta/biglevels/big_level_controller.h"
 #include "meta/biglevels/big_level_progress_bar.h"
 #include "meta/home/meta_test.h"
@@ -49,6 +50,15 @@ TEST_F(BigLevelScreenTest, TheWinIsPaidOnceWhetherOrNotTheCompletionWindowOpens)
   Run(0.5f);
   EXPECT_FALSE(windows->IsWindowActive(WindowType::AnimateBigLevelScreen));
   EXPECT_EQ(ProgressManager::CoinsCount(), 310);
+}
+
+TEST_F(BigLevelScreenTest, TheCheerAfterAPartAsksTheBigLevelAloneInItsMode) {
+  // Outside the mode, with no level, no part remains to cheer for.
+  EXPECT_FALSE(BaseVarnockLevelMechanics::IsPartOfLocationLeft());
+  // In it the normal level is not asked: it goes while the big level is built.
+  Level::OnNeedCreateBigLevel(false, 0);
+  Run(1);
+  EXPECT_TRUE(BaseVarnockLevelMechanics::IsPartOfLocationLeft());
 }
 
 TEST_F(BigLevelScreenTest, TheModeStaysOpenUntilTheNormalLevelHasGone) {

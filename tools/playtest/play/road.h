@@ -19,6 +19,11 @@ Ref<Level> PlayedLevel();
 /// action; throws when that does not come within `seconds` of play.
 void PlayUntil(Session& session, const std::function<bool()>& reached, float seconds = 900);
 
+/// One look at a part being built outside the level, as in the big levels, and what a player
+/// does about it: tear its packet open, tap the piece it needs, or press the built model in. False
+/// when there is nothing to do but wait.
+bool ActOnPart(Session& session);
+
 /// Plays `levels` more locations of the game scene from whatever the save holds, by pointer alone,
 /// looking at the scene each frame as a player looks at the screen. Pictures of the moments met
 /// first go to `shots` when it is set. Returns the exit code: 0 when every location was won with

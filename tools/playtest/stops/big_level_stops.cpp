@@ -1,13 +1,43 @@
+#include <stdexcept>
+#include <string>
+
 #include "engine/host/store.h"
+#include "engine/scene/scene_object.h"
+#include "playtest/play/road.h"
+#include "playtest/play/screen.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
 #include "playtest/stops/groups.h"
+#include "shell/input/touch_manager.h"
+#include "shell/progress/progress_manager.h"
 
 namespace toyshelf::playtest {
 namespace {
 
-// A player back with a location built and coins saved, so that home has its menu buttons and the
-// big levels' button.
+constexpr const char* kScreen = "BigLevelScreen/Safe/";
+
+std::string Screen(const std::string& path) { return kScreen + path; }
+
+/// The button at `path` takes a tap, grown to its size, with nothing holding the input.
+bool IsReady(const std::string& path) {
+  if (!IsTappable(path) || !TouchManager::Owners().empty()) return false;
+  const Ref<SceneObject> button = FindActive(path);
+  return button && button->WorldScale().x / button->Parent()->WorldScale().x > 0.9f;
+}
+
+/// Steps until the button at `path` is ready; throws when it is not within `seconds`.
+void WaitFor(Session& session, const std::string& path, float seconds = 20) {
+  for (int frame = 0; !IsReady(path); ++frame) {
+    if (frame > static_cast<int>(seconds / Session::kStep)) {
+      throw std::runtime_error(path + " did not come in " + std::to_string(seconds) + " s" +
+                               (IsTappable(path) ? ", the input being held" : ""));
+    }
+    session.Step();
+  }
+}
+
+// A player back with a location built, coins saved and a rank, so that home has its menu buttons
+// and the big levels' button opens on the first big level.
 void ReachBigLevels(Session& session, int coins, int rankIndex) {
   ReachGame(session);
   Store::SetInt("last_completed_level", 1);
@@ -18,12 +48,69 @@ void ReachBigLevels(Session& session, int coins, int rankIndex) {
   ReachGame(session);
   session.Run(2);
   TapObject(session, "Menu/Epic");
-  session.Run(3);
+  WaitFor(session, Screen("Close"));
+  session.Run(1);
 }
 
 void TapNext(Session& session) {
-  TapObject(session, "BigLevelScreen/Safe/Strip/Next");
+  TapObject(session, Screen("Strip/Next"));
   session.Run(1.5f);
+}
+
+/// Buys a packet, opens it and builds its part to the press, until the screen is back, or until
+/// the completion window asks when the part was the last.
+void BuildPart(Session& session) {
+  WaitFor(session, Screen("Bottom/Buy"));
+  TapObject(session, Screen("Bottom/Buy"));
+  WaitFor(session, Screen("Bottom/Open/Button"));
+  TapObject(session, Screen("Bottom/Open/Button"));
+  session.Run(1);
+  const int last = session.Frames() + static_cast<int>(300 / Session::kStep);
+  while (!IsReady(Screen("Close")) && !IsReady("AnimateBigLevelScreen/Panel/Body/Animate")) {
+    if (session.Frames() > last) throw std::runtime_error("the part was not built in 300 s");
+    if (!ActOnPart(session)) session.Step();
+  }
+  session.Run(1);
+}
+
+/// Every part of the first big level by pointer: the second one left half-built by the home
+/// button, and the game closed and opened again after the third. Throws when the coins do not add
+/// up to what the packets cost.
+void BuildWholeBigLevel(Session& session) {
+  constexpr int kCoins = 1000;
+  // The first big level's six packets: three at 50, then three at 80.
+  constexpr int kPaid = 3 * 50 + 3 * 80;
+  ReachBigLevels(session, kCoins, 0);
+  BuildPart(session);
+  WaitFor(session, Screen("Bottom/Buy"));
+  TapObject(session, Screen("Bottom/Buy"));
+  WaitFor(session, Screen("Bottom/Open/Button"));
+  TapObject(session, Screen("Bottom/Open/Button"));
+  // The home button comes once the packet is torn open; a piece or two may go in meanwhile.
+  while (!IsReady("GameScreen/Safe/Home")) {
+    if (!ActOnPart(session)) session.Step();
+  }
+  TapObject(session, "GameScreen/Safe/Home");
+  WaitFor(session, Screen("Bottom/Open/Button"));
+  // The packet bought stays held: it opens without another purchase.
+  TapObject(session, Screen("Bottom/Open/Button"));
+  session.Run(1);
+  while (!IsReady(Screen("Close"))) {
+    if (!ActOnPart(session)) session.Step();
+  }
+  session.Run(1);
+  BuildPart(session);
+  session.Launch();
+  ReachGame(session);
+  session.Run(2);
+  TapObject(session, "Menu/Epic");
+  WaitFor(session, Screen("Close"));
+  session.Run(1);
+  for (int part = 4; part <= 6; ++part) BuildPart(session);
+  if (ProgressManager::CoinsCount() != kCoins - kPaid) {
+    throw std::runtime_error("the coins are " + std::to_string(ProgressManager::CoinsCount()) +
+                             ", not " + std::to_string(kCoins - kPaid));
+  }
 }
 
 }  // namespace
@@ -42,6 +129,15 @@ std::vector<Stop> BigLevelStops() {
          TapNext(session);
          TapNext(session);
        }},
+      {"big_level_inspect",
+       [](Session& session) {
+         ReachBigLevels(session, 400, 0);
+         BuildPart(session);
+         TapObject(session, Screen("Inspect/Button"));
+         WaitFor(session, Screen("CloseInspect/Button"));
+         session.Run(0.5f);
+       }},
+      {"big_level_done", BuildWholeBigLevel},
   };
 }
 
