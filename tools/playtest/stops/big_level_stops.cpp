@@ -52,6 +52,12 @@ void ReachBigLevels(Session& session, int coins, int rankIndex) {
   session.Run(1);
 }
 
+void ExpectCoins(int coins) {
+  if (ProgressManager::CoinsCount() == coins) return;
+  throw std::runtime_error("the coins are " + std::to_string(ProgressManager::CoinsCount()) +
+                           ", not " + std::to_string(coins));
+}
+
 void TapNext(Session& session) {
   TapObject(session, Screen("Strip/Next"));
   session.Run(1.5f);
@@ -78,8 +84,9 @@ void BuildPart(Session& session) {
 /// up to what the packets cost.
 void BuildWholeBigLevel(Session& session) {
   constexpr int kCoins = 1000;
-  // The first big level's six packets: three at 50, then three at 80.
+  // The first big level's six packets: three at 50, then three at 80; and its win.
   constexpr int kPaid = 3 * 50 + 3 * 80;
+  constexpr int kWin = 300;
   ReachBigLevels(session, kCoins, 0);
   BuildPart(session);
   WaitFor(session, Screen("Bottom/Buy"));
@@ -107,10 +114,23 @@ void BuildWholeBigLevel(Session& session) {
   WaitFor(session, Screen("Close"));
   session.Run(1);
   for (int part = 4; part <= 6; ++part) BuildPart(session);
-  if (ProgressManager::CoinsCount() != kCoins - kPaid) {
-    throw std::runtime_error("the coins are " + std::to_string(ProgressManager::CoinsCount()) +
-                             ", not " + std::to_string(kCoins - kPaid));
+  ExpectCoins(kCoins - kPaid);
+  // The video sets the castle moving and its win flies in.
+  TapObject(session, "AnimateBigLevelScreen/Panel/Body/Animate");
+  WaitFor(session, Screen("Close"));
+  ExpectCoins(kCoins - kPaid + kWin);
+  // Home again, the level there is as it was; the big levels open again as they were left.
+  TapObject(session, Screen("Close"));
+  for (int frame = 0; !FindActive("MenuScreen/Hint/Pill"); ++frame) {
+    if (frame > static_cast<int>(20 / Session::kStep)) {
+      throw std::runtime_error("home did not come back after the big levels");
+    }
+    session.Step();
   }
+  session.Run(1);
+  TapObject(session, "Menu/Epic");
+  WaitFor(session, Screen("Close"));
+  session.Run(1);
 }
 
 }  // namespace
