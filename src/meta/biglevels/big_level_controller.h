@@ -9,7 +9,11 @@
 #include "engine/core/app_local.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+// Before the location, whose parts' models name their pieces in full.
+#include "level/model/object_part.h"
+// clang-format off
 #include "level/location/location_chunk.h"
+// clang-format on
 #include "level/model/location.h"
 #include "meta/biglevels/big_level_info.h"
 #include "shell/helpers/animation_info.h"

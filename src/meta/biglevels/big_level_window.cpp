@@ -199,7 +199,7 @@ void BigLevelWindow::BigLevelController_OnBigLevelOnScreenUpdated(
     openPacketButton->isInteractable = false;
     buyPacketButton->isInteractable = false;
     ShowAfterComingSoon(false);
-  } else if (!isComingSoon || !isCurrentComingSoon) {
+  } else if (!isComingSoon) {
     if (isLockedShown) {
       ShowAfterComingSoon(true);
       showHideLevelLockedAnimationInfo->Hide(false);
@@ -211,6 +211,7 @@ void BigLevelWindow::BigLevelController_OnBigLevelOnScreenUpdated(
       buyPacketButton->isInteractable = true;
       ShowAfterComingSoon(true);
     }
+    isCurrentComingSoon = false;
     ShowButton(openPacketButton, showHideOpenPacketButtonAnimation, isPacketsAvailable);
     buyPacketButtonRectTransform->SetAnchoredPosition(
         {isPacketsAvailable ? normalBuyPacketButtonPosition.x : 0,
@@ -236,9 +237,10 @@ void BigLevelWindow::BigLevelController_OnBigLevelOnScreenUpdated(
     ShowButton(inspectButton, showHideInspectButtonAnimation, hasProgress);
     SetBuyPacketButtonAvailable(price >= 0 && ProgressManager::CoinsCount() >= price);
     packetPriceText->text = std::to_string(price);
-    isCurrentComingSoon = isComingSoon;
     return;
   }
+  // Staying on the coming-soon slot keeps its buttons off: what it reports is the last big
+  // level's.
   ShowButton(animateBigLevelButton, animateBigLevelButtonAnimation, false);
   ShowButton(inspectButton, showHideInspectButtonAnimation, false);
   isCurrentComingSoon = isComingSoon;

@@ -137,6 +137,15 @@ void BuildWholeBigLevel(Session& session) {
 
 std::vector<Stop> BigLevelStops() {
   return {
+      // After the second location the rank bar fills and the big levels are offered.
+      {"promotion",
+       [](Session& session) {
+         ReachGame(session);
+         Store::SetInt("last_completed_level", 1);
+         session.Step();
+         PlayUntil(session, [] { return IsReady("BigLevelPiarScreen/Panel/Body/Play"); });
+         session.Run(1.5f);
+       }},
       {"big_level", [](Session& session) { ReachBigLevels(session, 400, 0); }},
       {"big_level_locked",
        [](Session& session) {
