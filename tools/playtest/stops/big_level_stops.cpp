@@ -36,6 +36,21 @@ void WaitFor(Session& session, const std::string& path, float seconds = 20) {
   }
 }
 
+/// From home, by its big levels' button.
+void OpenBigLevels(Session& session) {
+  TapObject(session, "Menu/Epic");
+  WaitFor(session, Screen("Close"));
+  session.Run(1);
+}
+
+/// The game opened again, on to the big levels.
+void RelaunchToBigLevels(Session& session) {
+  session.Launch();
+  ReachGame(session);
+  session.Run(2);
+  OpenBigLevels(session);
+}
+
 // A player back with a location built, coins saved and a rank, so that home has its menu buttons
 // and the big levels' button opens on the first big level.
 void ReachBigLevels(Session& session, int coins, int rankIndex) {
@@ -44,12 +59,7 @@ void ReachBigLevels(Session& session, int coins, int rankIndex) {
   Store::SetInt("coins_count", coins);
   Store::SetInt("rank_index_key", rankIndex);
   session.Step();
-  session.Launch();
-  ReachGame(session);
-  session.Run(2);
-  TapObject(session, "Menu/Epic");
-  WaitFor(session, Screen("Close"));
-  session.Run(1);
+  RelaunchToBigLevels(session);
 }
 
 void ExpectCoins(int coins) {
@@ -107,12 +117,7 @@ void BuildWholeBigLevel(Session& session) {
   }
   session.Run(1);
   BuildPart(session);
-  session.Launch();
-  ReachGame(session);
-  session.Run(2);
-  TapObject(session, "Menu/Epic");
-  WaitFor(session, Screen("Close"));
-  session.Run(1);
+  RelaunchToBigLevels(session);
   for (int part = 4; part <= 6; ++part) BuildPart(session);
   ExpectCoins(kCoins - kPaid);
   // The video sets the castle moving and its win flies in.
@@ -128,9 +133,7 @@ void BuildWholeBigLevel(Session& session) {
     session.Step();
   }
   session.Run(1);
-  TapObject(session, "Menu/Epic");
-  WaitFor(session, Screen("Close"));
-  session.Run(1);
+  OpenBigLevels(session);
 }
 
 }  // namespace
