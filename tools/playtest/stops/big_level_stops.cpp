@@ -3,6 +3,7 @@
 
 #include "engine/host/store.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
 #include "playtest/play/road.h"
 #include "playtest/play/screen.h"
 #include "playtest/player.h"
@@ -73,35 +74,45 @@ void TapNext(Session& session) {
   session.Run(1.5f);
 }
 
-/// Buys a packet, opens it and builds its part to the press, until the screen is back, or until
-/// the completion window asks when the part was the last.
-void BuildPart(Session& session) {
+constexpr const char* kCompletionAnimate = "AnimateBigLevelScreen/Panel/Body/Animate";
+
+/// Buys a packet at the price its button shows; throws when the coins do not go down by it.
+void BuyPacket(Session& session) {
   WaitFor(session, Screen("Bottom/Buy"));
+  const int price = std::stoi(FindActive(Screen("Bottom/Buy/Price/Value"))->Get<Text>()->text);
+  const int coins = ProgressManager::CoinsCount();
   TapObject(session, Screen("Bottom/Buy"));
   WaitFor(session, Screen("Bottom/Open/Button"));
-  TapObject(session, Screen("Bottom/Open/Button"));
-  session.Run(1);
+  ExpectCoins(coins - price);
+}
+
+/// Builds the held packet's part from where it stands to the press, until the screen is back, or
+/// the completion window asks when the part was the last. True in that case.
+bool FinishPart(Session& session) {
   const int last = session.Frames() + static_cast<int>(300 / Session::kStep);
-  while (!IsReady(Screen("Close")) && !IsReady("AnimateBigLevelScreen/Panel/Body/Animate")) {
+  while (!IsReady(Screen("Close")) && !IsReady(kCompletionAnimate)) {
     if (session.Frames() > last) throw std::runtime_error("the part was not built in 300 s");
     if (!ActOnPart(session)) session.Step();
   }
   session.Run(1);
+  return IsReady(kCompletionAnimate);
 }
 
-/// Every part of the first big level by pointer: the second one left half-built by the home
-/// button, and the game closed and opened again after the third. Throws when the coins do not add
-/// up to what the packets cost.
+/// Buys a packet, opens it and builds its part; true when it was the big level's last.
+bool BuildPart(Session& session) {
+  BuyPacket(session);
+  TapObject(session, Screen("Bottom/Open/Button"));
+  session.Run(1);
+  return FinishPart(session);
+}
+
+/// The first big level to its end by pointer, from whatever of it is built: the first part begun
+/// here left half-built by the home button and finished after, and the game closed and opened
+/// again after the next. Throws when the coins do not add up to the prices and the win.
 void BuildWholeBigLevel(Session& session) {
-  constexpr int kCoins = 1000;
-  // The first big level's six packets: three at 50, then three at 80; and its win.
-  constexpr int kPaid = 3 * 50 + 3 * 80;
   constexpr int kWin = 300;
-  ReachBigLevels(session, kCoins, 0);
-  BuildPart(session);
-  WaitFor(session, Screen("Bottom/Buy"));
-  TapObject(session, Screen("Bottom/Buy"));
-  WaitFor(session, Screen("Bottom/Open/Button"));
+  ReachBigLevels(session, 1000, 0);
+  BuyPacket(session);
   TapObject(session, Screen("Bottom/Open/Button"));
   // The home button comes once the packet is torn open; a piece or two may go in meanwhile.
   while (!IsReady("GameScreen/Safe/Home")) {
@@ -110,20 +121,21 @@ void BuildWholeBigLevel(Session& session) {
   TapObject(session, "GameScreen/Safe/Home");
   WaitFor(session, Screen("Bottom/Open/Button"));
   // The packet bought stays held: it opens without another purchase.
+  const int coins = ProgressManager::CoinsCount();
   TapObject(session, Screen("Bottom/Open/Button"));
   session.Run(1);
-  while (!IsReady(Screen("Close"))) {
-    if (!ActOnPart(session)) session.Step();
+  bool isDone = FinishPart(session);
+  ExpectCoins(coins);
+  if (!isDone) {
+    isDone = BuildPart(session);
+    RelaunchToBigLevels(session);
   }
-  session.Run(1);
-  BuildPart(session);
-  RelaunchToBigLevels(session);
-  for (int part = 4; part <= 6; ++part) BuildPart(session);
-  ExpectCoins(kCoins - kPaid);
+  while (!isDone) isDone = BuildPart(session);
   // The video sets the castle moving and its win flies in.
-  TapObject(session, "AnimateBigLevelScreen/Panel/Body/Animate");
+  const int beforeWin = ProgressManager::CoinsCount();
+  TapObject(session, kCompletionAnimate);
   WaitFor(session, Screen("Close"));
-  ExpectCoins(kCoins - kPaid + kWin);
+  ExpectCoins(beforeWin + kWin);
   // Home again, the level there is as it was; the big levels open again as they were left.
   TapObject(session, Screen("Close"));
   for (int frame = 0; !FindActive("MenuScreen/Hint/Pill"); ++frame) {
