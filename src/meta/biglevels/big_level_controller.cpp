@@ -109,7 +109,11 @@ void BigLevelController::OnUpdate() {
 }
 
 void BigLevelController::CheckDeveloperKeys() {
-  if (IsBigLevelInitialized() && Input::IsDeveloperKeyDown(KeyCode{'F'})) DestroyBigLevels();
+  // Not while a part is being built: its mechanic and HUD would be left behind.
+  if (IsBigLevelInitialized() && !currentChunkController &&
+      Input::IsDeveloperKeyDown(KeyCode{'F'})) {
+    DestroyBigLevels();
+  }
 }
 
 const BigLevelSettings& BigLevelController::SettingsAt(int index) const {

@@ -209,7 +209,8 @@ Ref<Level> PlayedLevel() { return CurrentLevel(); }
 
 bool ActOnPart(Session& session) {
   if (OpenPacket(session) || TapNeededPiece(session)) return true;
-  for (const Ref<BaseVarnockLevelMechanics>& connect : Scenes::FindAll<BaseVarnockLevelMechanics>()) {
+  for (const Ref<BaseVarnockLevelMechanics>& connect :
+       Scenes::FindAll<BaseVarnockLevelMechanics>()) {
     if (!connect->IsConnectMechanicActive()) continue;
     PressModelIn(session);
     return true;

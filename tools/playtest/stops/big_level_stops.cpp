@@ -63,6 +63,14 @@ void ReachBigLevels(Session& session, int coins, int rankIndex) {
   RelaunchToBigLevels(session);
 }
 
+// After the second location the rank bar fills and the big levels are offered.
+void ReachPromotion(Session& session) {
+  ReachGame(session);
+  Store::SetInt("last_completed_level", 1);
+  session.Step();
+  PlayUntil(session, [] { return IsReady("BigLevelPiarScreen/Panel/Body/Play"); });
+}
+
 void ExpectCoins(int coins) {
   if (ProgressManager::CoinsCount() == coins) return;
   throw std::runtime_error("the coins are " + std::to_string(ProgressManager::CoinsCount()) +
@@ -152,14 +160,18 @@ void BuildWholeBigLevel(Session& session) {
 
 std::vector<Stop> BigLevelStops() {
   return {
-      // After the second location the rank bar fills and the big levels are offered.
       {"promotion",
        [](Session& session) {
-         ReachGame(session);
-         Store::SetInt("last_completed_level", 1);
-         session.Step();
-         PlayUntil(session, [] { return IsReady("BigLevelPiarScreen/Panel/Body/Play"); });
+         ReachPromotion(session);
          session.Run(1.5f);
+       }},
+      // The invitation's play button opens the big level it shows.
+      {"big_level_promoted",
+       [](Session& session) {
+         ReachPromotion(session);
+         TapObject(session, "BigLevelPiarScreen/Panel/Body/Play");
+         WaitFor(session, Screen("Close"));
+         session.Run(1);
        }},
       {"big_level", [](Session& session) { ReachBigLevels(session, 400, 0); }},
       {"big_level_locked",
