@@ -1,5 +1,6 @@
 #include "meta/biglevels/animate_big_level_window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/tween/tween.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "meta/coins/coin_animation_info.h"
+#include "services/exit_view.h"
 #include "services/velnor_app.h"
 #include "services/velnor_controller.h"
 #include "services/zavu_ads_manager.h"
@@ -93,7 +95,17 @@ void AnimateBigLevelWindow::PayAndClose() {
   const Ref<WindowManager> windows = WindowManager::Instance();
   if (!windows) return;
   CoinAnimationCallbacks callbacks;
-  callbacks.animationEnded = {this, [this] { Hide(nullptr, true); }};
+  // What arrives is no longer owed, so a quit meanwhile neither loses nor repeats the win.
+  callbacks.onEndFly = [](int batch) {
+    ExitView::SetCoinNumIfExitWithoutClickClaim(
+        std::max(0, ExitView::CoinNumIfExitWithoutClickClaim() - batch));
+  };
+  callbacks.animationEnded = {this, [this] {
+                                if (ExitView::CoinNumIfExitWithoutClickClaim() == 0) {
+                                  ExitView::SetNeedToAddCoinIfExitWithoutClickClaim(false);
+                                }
+                                Hide(nullptr, true);
+                              }};
   windows->StartCoinAnimation(moneyTransform->Position(), moneyCount, std::move(callbacks), true);
 }
 

@@ -22,6 +22,7 @@
 #include "meta/biglevels/records/big_levels_list.h"
 #include "meta/hud/game_window.h"
 #include "meta/ranks/rank_manager.h"
+#include "services/exit_view.h"
 #include "services/zavu_ads_manager.h"
 #include "services/zavu_push_item.h"
 #include "shell/helpers/extensions.h"
@@ -313,8 +314,13 @@ void BigLevelController::ShowBigLevelScreen(bool isBigLevelCompleted, int countO
     return;
   }
   if (isAnimationUnlocked) info.locationChunk->ToggleAnimation(true);
-  // Without the completion window the win would go unpaid.
+  // Without the completion window the win would go unpaid. Paid and no longer owed in one frame.
   ProgressManager::SetCoinsCount(ProgressManager::CoinsCount() + countOnWin);
+  ExitView::SetCoinNumIfExitWithoutClickClaim(
+      std::max(0, ExitView::CoinNumIfExitWithoutClickClaim() - countOnWin));
+  if (ExitView::CoinNumIfExitWithoutClickClaim() == 0) {
+    ExitView::SetNeedToAddCoinIfExitWithoutClickClaim(false);
+  }
   showScreen();
 }
 
@@ -391,6 +397,13 @@ void BigLevelController::CurrentChunkControllerOnChunkCollected() {
   }
   const bool isLevelCompletedNow = info.notCompletedChunks.size() == 1;
   const int countOnWin = SettingsAt(currentBigLevelIndex).coinsCountOnWin;
+  if (isLevelCompletedNow) {
+    // The last part is saved as built: its win is owed from now, and the next start pays what a
+    // quit left unpaid.
+    ExitView::SetNeedToAddCoinIfExitWithoutClickClaim(true);
+    ExitView::SetCoinNumIfExitWithoutClickClaim(ExitView::CoinNumIfExitWithoutClickClaim() +
+                                                countOnWin);
+  }
   if (baseVarnockLevelMechanics) {
     const Action connected = {this, [this, isLevelCompletedNow, countOnWin] {
                                 ShowBigLevelScreen(isLevelCompletedNow, countOnWin);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/text.h"
 #include "level/level/level.h"
 #include "level/mechanics/base_varnock_level_mechanics.h"
@@ -50,6 +52,25 @@ TEST_F(BigLevelScreenTest, TheWinIsPaidOnceWhetherOrNotTheCompletionWindowOpens)
   Run(0.5f);
   EXPECT_FALSE(windows->IsWindowActive(WindowType::AnimateBigLevelScreen));
   EXPECT_EQ(ProgressManager::CoinsCount(), 310);
+}
+
+TEST_F(BigLevelScreenTest, DecliningTheCompletionVideoStillFliesTheWinInAndShowsAnAd) {
+  ProgressManager::SetCoinsCount(10);
+  Open();
+  controller->ShowBigLevelScreen(true, 300);
+  Run(1);
+  const Ref<SceneObject> noThanks = Window("AnimateBigLevelScreen")->Find("Panel/Body/NoThanks");
+  Tap(noThanks);  // Before it has come, a tap does nothing.
+  Run(0.5f);
+  EXPECT_EQ(ProgressManager::CoinsCount(), 10);
+  Run(1.5f);
+  Tap(noThanks);
+  Tap(noThanks);
+  Run(4);
+  EXPECT_EQ(ProgressManager::CoinsCount(), 310);
+  EXPECT_FALSE(windows->IsWindowActive(WindowType::AnimateBigLevelScreen));
+  EXPECT_TRUE(windows->IsWindowActive(WindowType::BigLevelScreen));
+  EXPECT_NE(std::ranges::find(publisher->shown, "game_fail"), publisher->shown.end());
 }
 
 TEST_F(BigLevelScreenTest, TheCheerAfterAPartAsksTheBigLevelAloneInItsMode) {

@@ -139,12 +139,23 @@ void BuildWholeBigLevel(Session& session) {
     RelaunchToBigLevels(session);
   }
   while (!isDone) isDone = BuildPart(session);
-  // The video sets the castle moving and its win flies in.
+  // Closed on the completion window, the game pays the win when it opens again; the video then
+  // sets the castle moving from the screen's own button.
   const int beforeWin = ProgressManager::CoinsCount();
-  TapObject(session, kCompletionAnimate);
-  WaitFor(session, Screen("Close"));
+  RelaunchToBigLevels(session);
+  ExpectCoins(beforeWin + kWin);
+  WaitFor(session, Screen("Bottom/Animate/Button"));
+  TapObject(session, Screen("Bottom/Animate/Button"));
+  // The video plays over the game; the button goes when it has been watched.
+  for (int frame = 0; IsTappable(Screen("Bottom/Animate/Button")); ++frame) {
+    if (frame > static_cast<int>(20 / Session::kStep)) {
+      throw std::runtime_error("the animate button stayed after its video");
+    }
+    session.Step();
+  }
   ExpectCoins(beforeWin + kWin);
   // Home again, the level there is as it was; the big levels open again as they were left.
+  WaitFor(session, Screen("Close"));
   TapObject(session, Screen("Close"));
   for (int frame = 0; !FindActive("MenuScreen/Hint/Pill"); ++frame) {
     if (frame > static_cast<int>(20 / Session::kStep)) {
