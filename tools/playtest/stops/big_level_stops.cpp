@@ -97,9 +97,22 @@ void BuyPacket(Session& session) {
 /// Builds the held packet's part from where it stands to the press, until the screen is back, or
 /// the completion window asks when the part was the last. True in that case.
 bool FinishPart(Session& session) {
-  const int last = session.Frames() + static_cast<int>(300 / Session::kStep);
+  int start = session.Frames();
+  int retries = 0;
+  const auto past = [&](float seconds) {
+    return session.Frames() - start > static_cast<int>(seconds / Session::kStep);
+  };
   while (!IsReady(Screen("Close")) && !IsReady(kCompletionAnimate)) {
-    if (session.Frames() > last) throw std::runtime_error("the part was not built in 300 s");
+    // A player who cannot get at the piece under the pile leaves and opens the packet afresh.
+    if (past(90) && IsReady("GameScreen/Safe/Home")) {
+      if (++retries > 3) throw std::runtime_error("the part was not built in four tries");
+      TapObject(session, "GameScreen/Safe/Home");
+      WaitFor(session, Screen("Bottom/Open/Button"));
+      TapObject(session, Screen("Bottom/Open/Button"));
+      start = session.Frames();
+      continue;
+    }
+    if (past(300)) throw std::runtime_error("the part was not built in 300 s");
     if (!ActOnPart(session)) session.Step();
   }
   session.Run(1);
