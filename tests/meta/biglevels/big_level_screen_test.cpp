@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "engine/ui/text.h"
 #include "level/level/level.h"
@@ -89,6 +90,24 @@ TEST_F(BigLevelScreenTest, TheModeStaysOpenUntilTheNormalLevelHasGone) {
   Run(1);
   controller->BigLevelWindow_OnCloseButtonClicked();
   EXPECT_FALSE(BigLevelController::IsBigLevelInitialized());
+}
+
+TEST_F(BigLevelScreenTest, ADragPastTheSwitchShowsTheNextPlaceWithoutAJump) {
+  Open();
+  std::vector<float> cameraX;
+  BigLevelController::OnDrag.Subscribe(controller, [&](Vec3 at) { cameraX.push_back(at.x); });
+  // Places stand 18 apart, later ones to the left.
+  controller->BigLevelWindow_OnProcessDrag(0.5f);
+  EXPECT_EQ(controller->CurrentBigLevelIndex(), 0);
+  controller->BigLevelWindow_OnProcessDrag(0.2f);
+  EXPECT_EQ(controller->CurrentBigLevelIndex(), 1);
+  EXPECT_NEAR(controller->CurrentScrollFactor(), -0.3f, 1e-5f);
+  ASSERT_EQ(cameraX.size(), 2u);
+  EXPECT_NEAR(cameraX[0], -9, 1e-3f);
+  EXPECT_NEAR(cameraX[1], -12.6f, 1e-3f);
+  // Let go, the camera settles on the shown place and the factor starts over.
+  controller->BigLevelWindow_OnDragEnded();
+  EXPECT_FLOAT_EQ(controller->CurrentScrollFactor(), 0);
 }
 
 TEST_F(BigLevelScreenTest, TheStripFollowsTheShownPlaceAndTheRowEnds) {
