@@ -7,8 +7,9 @@ namespace toyshelf::playtest {
 const std::vector<Stop>& Stops() {
   static const std::vector<Stop> stops = [] {
     std::vector<Stop> all;
-    for (std::vector<Stop> (*group)() : {ShellStops, RoadStops, ModelStops, StickerStops,
-                                         ChestStops, MenuStops, ShopStops, KindStops}) {
+    for (std::vector<Stop> (*group)() :
+         {ShellStops, RoadStops, ModelStops, StickerStops, ChestStops, MenuStops, ShopStops,
+          KindStops, BigLevelStops}) {
       for (Stop& stop : group()) all.push_back(std::move(stop));
     }
     return all;

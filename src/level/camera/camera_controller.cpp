@@ -11,6 +11,8 @@
 #include "level/unboxing/random_parts_box.h"
 #include "mechanics/sorting/sort_controller.h"
 #include "mechanics/stickers/sticker_mechanic_controller.h"
+#include "meta/biglevels/big_level_controller.h"
+#include "meta/biglevels/big_level_piar_window.h"
 #include "meta/chests/chest_controller.h"
 #include "meta/chests/chest_window.h"
 #include "shell/input/touch_manager.h"
@@ -117,6 +119,12 @@ void CameraController::OnCreate() {
       this, &CameraController::BaseVarnockLevelMechanics_OnChunkConnected);
   ChestController::OnGoToChest.Subscribe(this, &CameraController::ChestController_OnGoToChest);
   ChestWindow::OnClosed.Subscribe(this, &CameraController::ChestWindow_OnClosed);
+  // Made before the level, the director hears the promotion first.
+  BigLevelPiarWindow::OnNeedGoToBigLevel.Subscribe(
+      this, &CameraController::BigLevelPiarWindow_OnNeedGoToBigLevel);
+  BigLevelController::OnDrag.Subscribe(this, &CameraController::BigLevelController_OnDrag);
+  BigLevelController::OnBigLevelsClosed.Subscribe(
+      this, &CameraController::BigLevelController_OnBigLevelsClosed);
 }
 
 void CameraController::OnDestroy() {
@@ -344,6 +352,8 @@ void CameraController::BaseVarnockLevelMechanics_OnModelCollectedOverridingLocat
 }
 
 void CameraController::BaseVarnockLevelMechanics_OnChunkConnected() {
+  // The big levels bring the camera back to their own place.
+  if (BigLevelController::IsBigLevelInitialized()) return;
   ToLocation(locationChunkAnimationInfo, false);
 }
 
@@ -355,6 +365,28 @@ void CameraController::ChestController_OnGoToChest() {
 void CameraController::ChestWindow_OnClosed(bool isNeedBuild, PacketType packetType) {
   (void)packetType;
   if (!isNeedBuild) ToLocation(locationChunkAnimationInfo, false);
+}
+
+void CameraController::BigLevelPiarWindow_OnNeedGoToBigLevel(int bigLevelIndex) {
+  (void)bigLevelIndex;
+  ToLocation(locationChunkAnimationInfo, false);
+}
+
+void CameraController::BigLevelController_OnDrag(Vec3 cameraPosition) {
+  object->SetPosition(cameraPosition);
+}
+
+void CameraController::BigLevelController_OnBigLevelsClosed(bool isFromShelf) {
+  AddCameraPlacedCallback({this, [this] { isCameraFromLevelInializeDisabled = false; }});
+  const Ref<ShelfManager> shelves = StandingShelves();
+  if (isFromShelf && shelves) {
+    SetNewCameraLocation(shelves->CameraLocationForCurrentShelf(),
+                         transformFromBigLevelToLevelAnimationInfo, false, true);
+  } else {
+    ToLocation(locationChunkAnimationInfo, isFirstTime);
+  }
+  // The rebuilt level must not send the camera elsewhere while it comes back.
+  isCameraFromLevelInializeDisabled = true;
 }
 
 void CameraController::Lock() { TouchManager::DisableInput(this); }

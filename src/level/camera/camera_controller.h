@@ -115,6 +115,9 @@ class CameraController : public Singleton<CameraController> {
   void BaseVarnockLevelMechanics_OnChunkConnected();
   void ChestController_OnGoToChest();
   void ChestWindow_OnClosed(bool isNeedBuild, PacketType packetType);
+  void BigLevelPiarWindow_OnNeedGoToBigLevel(int bigLevelIndex);
+  void BigLevelController_OnDrag(Vec3 cameraPosition);
+  void BigLevelController_OnBigLevelsClosed(bool isFromShelf);
   /// The location on the desk, under the lock.
   void ToLocation(const AnimationInfo& animationInfo, bool isImmediate);
 

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "level/camera/camera_controller.h"
 #include "level/camera/zoom_controller.h"
+#include "meta/biglevels/big_level_window.h"
 #include "shell/input/drag_controller.h"
 
 namespace toyshelf {
@@ -39,6 +40,8 @@ void RotateController::SelectObject(Ref<SceneObject> selected) {
   // A second selection without a deselection between must not double the drag.
   StopListening();
   DragController::OnProcessDrag.Subscribe(this, [this](Vec2, Vec2 delta) { ProcessDrag(delta); });
+  // The big levels' screen lies over the scene and reports its drags itself.
+  BigLevelWindow::OnProcessDragForRotation.Subscribe(this, &RotateController::ProcessDrag);
 }
 
 void RotateController::SelectObject(Ref<SceneObject> selected, Vec3 offset) {
@@ -61,7 +64,10 @@ Ref<SceneObject> RotateController::GetSelectedObject() const {
   return rotatingRigidbody ? rotatingRigidbody->object : Ref<SceneObject>();
 }
 
-void RotateController::StopListening() { DragController::OnProcessDrag.Unsubscribe(this); }
+void RotateController::StopListening() {
+  DragController::OnProcessDrag.Unsubscribe(this);
+  BigLevelWindow::OnProcessDragForRotation.Unsubscribe(this);
+}
 
 void RotateController::ProcessDrag(Vec2 delta) {
   if (Input::IsKeyHeld(KeyCode::MiddleMouse) || !rotatingRigidbody) return;

@@ -25,6 +25,7 @@
 #include "mechanics/stickers/sticker_mechanic_controller.h"
 #include "mechanics/stickers/sticker_pack.h"
 #include "meta/biglevels/big_level_controller.h"
+#include "meta/biglevels/big_level_piar_window.h"
 #include "meta/chests/chest_controller.h"
 #include "meta/chests/chest_window.h"
 #include "meta/chests/key.h"
@@ -112,6 +113,8 @@ void Level::OnCreate() {
   MenuWindow::OnStartOpenBoxButtonClicked.Subscribe(this,
                                                     &Level::MenuWindow_OnStartOpenBoxButtonClicked);
   MenuWindow::OnEpicLevelButtonClicked.Subscribe(this, &Level::MenuWindow_OnEpicLevelButtonClicked);
+  BigLevelPiarWindow::OnNeedGoToBigLevel.Subscribe(this,
+                                                   &Level::BigLevelPiarWindow_OnNeedGoToBigLevel);
   RankUi::OnRankFilled.Subscribe(this, &Level::RankUi_OnRankFilled);
   GameWindow::OnHomePressed.Subscribe(this, &Level::GameWindow_OnHomePressed);
   ZavuAdsManager::ShowBanner();

@@ -2,16 +2,28 @@
 
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
+#include "level/level/level.h"
 #include "level/location/location_chunk.h"
 #include "level/model/chunk.h"
 #include "level/model/object_model.h"
 #include "level/model/object_part.h"
+#include "meta/biglevels/big_level_controller.h"
+#include "meta/end/complete_lvl_window.h"
 #include "shell/audio/audio_clip_path.h"
 #include "shell/audio/audio_mrg.h"
 #include "shell/effects/effect_handler.h"
 #include "shell/input/drag_controller.h"
+#include "shell/level_loop/level_manager.h"
 
 namespace toyshelf {
+
+bool BaseVarnockLevelMechanics::IsPartOfLocationLeft() {
+  // In the big-level mode only the big level counts: the normal level behind it is gone or going.
+  if (BigLevelController::IsBigLevelInitialized()) return !BigLevelController::IsLevelCompleted();
+  const Ref<LevelManager> manager = LevelManager::Instance();
+  const Ref<Level> level = manager ? manager->CurrentLevel().As<Level>() : Ref<Level>();
+  return level && !Level::IsGoldenPack() && !level->IsLastPack();
+}
 
 void BaseVarnockLevelMechanics::Describe(Fields& fields) {
   fields("dragModelFactorCoefficient", dragModelFactorCoefficient);
@@ -154,6 +166,10 @@ void BaseVarnockLevelMechanics::DragController_OnProcessDrag(Vec2 position, Vec2
     const Ref<ObjectModel> pressedModel = placedObjectModel;
     const Action placed = chunkPlacedCallback;
     placed();
+    if (const Ref<CompleteLvlWindow> panel = CompleteLvlWindow::Instance();
+        panel && IsPartOfLocationLeft()) {
+      panel->Show();
+    }
     if (const Ref<AudioMrg> audio = AudioMrg::Instance()) {
       audio->PlaySound(AudioClipPath::single_finished);
     }

@@ -40,6 +40,9 @@ class BaseVarnockLevelMechanics final : public Component {
                             const Template<Chunk>& chunkPrefab, Ref<Chunk> chunk,
                             const Location& overrideLocation, Action moveToConnectPlaceCallback);
 
+  /// A part of the location being built remains, so the cheer after a pressed part is due.
+  static bool IsPartOfLocationLeft();
+
   /// The model rests above its place: the swipe is live.
   void StartConnectChunk();
   void ModelCollected(Vec3 endPosition);

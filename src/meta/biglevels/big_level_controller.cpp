@@ -3,21 +3,29 @@
 #include <algorithm>
 #include <chrono>
 
+#include "collection/collection/collection_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/host/store.h"
+#include "engine/input/input.h"
+#include "level/camera/camera_controller.h"
+#include "level/camera/rotate_controller.h"
 #include "level/level/level.h"
 #include "level/mechanics/base_controller.h"
 #include "level/mechanics/base_varnock_level_mechanics.h"
 #include "level/model/chunk.h"
 #include "level/unboxing/packet.h"
+#include "meta/biglevels/animate_big_level_window.h"
+#include "meta/biglevels/big_level_window.h"
 #include "meta/biglevels/place_for_big_level.h"
 #include "meta/biglevels/records/big_level_storage.h"
 #include "meta/biglevels/records/big_levels_list.h"
 #include "meta/hud/game_window.h"
 #include "meta/ranks/rank_manager.h"
 #include "meta/shop/shop_item_element.h"
+#include "services/exit_view.h"
 #include "services/zavu_ads_manager.h"
+#include "services/zavu_push_item.h"
 #include "shell/helpers/extensions.h"
 #include "shell/level_loop/level_manager.h"
 #include "shell/progress/progress_manager.h"
@@ -34,6 +42,18 @@ void BigLevelController::Describe(Fields& fields) {
   fields("baseLevelController", baseLevelController);
   fields("collectChunkParentTransform", collectChunkParentTransform);
   fields("placesForBigLevels", placesForBigLevels);
+  fields("cameraOffsetLocationForLevel", cameraOffsetLocationForLevel);
+  fields("moveCameraBetweenLevelsAnimationInfo", moveCameraBetweenLevelsAnimationInfo);
+  fields("moveCameraToBigLevelAnimationInfo", moveCameraToBigLevelAnimationInfo);
+  fields("moveCameraFromConnectChunkToBigLevelAnimationInfo",
+         moveCameraFromConnectChunkToBigLevelAnimationInfo);
+  fields("rotateController", rotateController);
+  fields("cameraOffsetLocationsForInspect", cameraOffsetLocationsForInspect);
+  fields("moveCameraToInspectionMode", moveCameraToInspectionMode);
+  fields("inspectModeEnterSequenceOffsets", inspectModeEnterSequenceOffsets);
+  fields("inspectModeEnterDuration", inspectModeEnterDuration);
+  fields("inspectionModeFieldOfView", inspectionModeFieldOfView);
+  fields("isReturningToInitialRotation", isReturningToInitialRotation);
 }
 
 std::shared_ptr<BigLevelsList> BigLevelController::CurrentBigLevelsList() {
@@ -55,6 +75,23 @@ void BigLevelController::OnCreate() {
                                             &BigLevelController::ShopItemElement_OnTryBuyPacket);
   ShopItemElement::OnAdsBuyLimitPacket.Subscribe(
       this, &BigLevelController::ShopItemElement_OnTryBuyLimitPacket);
+  BigLevelWindow::OnCollectPacketButtonClicked.Subscribe(
+      this, &BigLevelController::BigLevelWindow_OnCollectPacketButtonClicked);
+  BigLevelWindow::OnBuyPacketButtonClicked.Subscribe(
+      this, &BigLevelController::BigLevelWindow_OnBuyPacketButtonClicked);
+  BigLevelWindow::OnCloseButtonClicked.Subscribe(
+      this, &BigLevelController::BigLevelWindow_OnCloseButtonClicked);
+  BigLevelWindow::OnAnimateButtonClicked.Subscribe(
+      this, &BigLevelController::AnimateBigLevelButton_OnClicked);
+  AnimateBigLevelWindow::OnAnimateAvailable.Subscribe(
+      this, &BigLevelController::AnimateBigLevelButton_OnClicked);
+  BigLevelWindow::OnNavigationButtonClicked.Subscribe(
+      this, &BigLevelController::BigLevelWindow_OnNavigationButtonClicked);
+  BigLevelWindow::OnInspectButtonClicked.Subscribe(
+      this, &BigLevelController::BigLevelWindow_OnInspectButtonClicked);
+  BigLevelWindow::OnCloseInspectModeButtonClicked.Subscribe(
+      this, &BigLevelController::BigLevelWindow_OnCloseInspectModeButtonClicked);
+  EnableScroll();
   const std::shared_ptr<BigLevelsList> list = CurrentBigLevelsList();
   if (!list) return;
   BigLevelStorage::LoadAllInfo(*list);
@@ -74,6 +111,15 @@ void BigLevelController::OnDestroy() { tween::Kill(this); }
 
 void BigLevelController::OnUpdate() {
   if (currentCollectionTime) *currentCollectionTime += Time::Delta();
+  CheckDeveloperKeys();
+}
+
+void BigLevelController::CheckDeveloperKeys() {
+  // Not while a part is being built: its mechanic and HUD would be left behind.
+  if (IsBigLevelInitialized() && !currentChunkController &&
+      Input::IsDeveloperKeyDown(KeyCode{'F'})) {
+    DestroyBigLevels();
+  }
 }
 
 const BigLevelSettings& BigLevelController::SettingsAt(int index) const {
@@ -120,12 +166,13 @@ void BigLevelController::Level_OnNeedCreateBigLevel(bool isChunkCollectedFirstTi
   if (index < 0) index = ChooseBigLevelIndex();
   CreateBigLevels(index);
   isFromShelf = isChunkCollectedFirstTime;
-  Sequence(this)
-      .AppendInterval(delayBeforeDestroyLevel)
-      .AppendCallback({this, [] {
-                         if (const Ref<LevelManager> manager = LevelManager::Instance())
-                           manager->DestroyLevel();
-                       }});
+  destroyLevelTween =
+      Sequence(this)
+          .AppendInterval(delayBeforeDestroyLevel)
+          .AppendCallback({this, [] {
+                             if (const Ref<LevelManager> manager = LevelManager::Instance())
+                               manager->DestroyLevel();
+                           }});
 }
 
 void BigLevelController::CreateBigLevels(int bigLevelIndex) {
@@ -134,7 +181,15 @@ void BigLevelController::CreateBigLevels(int bigLevelIndex) {
   OnBigLevelsOpened();
   SetNewBigLevel(bigLevelIndex);
   if (const Ref<WindowManager> windows = WindowManager::Instance()) {
-    windows->Hide(WindowType::MenuScreen, {this, [this] { ShowBigLevelScreen(false, -1); }});
+    windows->Hide(WindowType::MenuScreen,
+                  {this, [this] {
+                     CameraController::AddCameraPlacedCallback({this, [this] {
+                                                                  ShowBigLevelScreen(false, -1);
+                                                                  currentScrollFactor = 0;
+                                                                }});
+                     SetCameraToCurrentBigLevel(currentBigLevelIndex,
+                                                moveCameraToBigLevelAnimationInfo);
+                   }});
   }
 }
 
@@ -169,7 +224,8 @@ void BigLevelController::CreateAndAddBigLevelInfo(int index) {
   info.locationChunk = Instantiate(prefab, parent);
   const Ref<SceneObject> location = info.locationChunk->object;
   location->SetPosition(location->Position() + info.locationChunk->OffsetOnLevel());
-  const LocationChunk::Setup setup = info.locationChunk->SetupLocation(true);
+  // The location made its parts' models when it was made; the unbuilt ones go.
+  const LocationChunk::Setup setup = info.locationChunk->SetupLocation(false);
   info.notCompletedChunks = setup.notCompleted;
   info.chunkProgress = setup.progress;
   if (info.locationChunk->IsAnimationUnlocked() && info.notCompletedChunks.empty()) {
@@ -233,15 +289,44 @@ void BigLevelController::BigLevelOnScreenUpdated() {
 
 void BigLevelController::ShowBigLevelScreen(bool isBigLevelCompleted, int countOnWin) {
   const Ref<WindowManager> windows = WindowManager::Instance();
-  if (windows) windows->ShowWindow(WindowType::BigLevelScreen);
-  BigLevelOnScreenUpdated();
-  if (!isBigLevelCompleted) return;
-  const BigLevelInfo& info = bigLevelInfos[static_cast<size_t>(currentBigLevelIndex)];
-  if (info.locationChunk && info.locationChunk->IsAnimationUnlocked()) {
-    info.locationChunk->ToggleAnimation(true);
+  const auto showScreen = [this, windows] {
+    if (!windows || !IsBigLevelInitialized()) return;
+    auto info = std::make_shared<BigLevelWindowInfo>();
+    info->bigLevelsSettings = CurrentBigLevelsList()->BigLevelsSettings();
+    info->isWithComingSoon = true;
+    info->startIndex = currentBigLevelIndex;
+    const int shown = std::min(currentBigLevelIndex, static_cast<int>(bigLevelInfos.size()) - 1);
+    info->startLevelProgress =
+        static_cast<int>(bigLevelInfos[static_cast<size_t>(shown)].chunkProgress * 100);
+    info->onShowed = {this, [this] { BigLevelOnScreenUpdated(); }};
+    windows->ShowWindow(WindowType::BigLevelScreen, info);
+    // The screen's buttons take their state at once, not only once its show has ended.
+    BigLevelOnScreenUpdated();
+  };
+  if (!isBigLevelCompleted || currentBigLevelIndex >= static_cast<int>(bigLevelInfos.size())) {
+    showScreen();
+    return;
   }
-  // Without the completion window, which pays the win itself, the win is paid here.
+  const BigLevelInfo& info = bigLevelInfos[static_cast<size_t>(currentBigLevelIndex)];
+  const bool isAnimationUnlocked = info.locationChunk && info.locationChunk->IsAnimationUnlocked();
+  if (!isAnimationUnlocked && SettingsAt(currentBigLevelIndex).isBigLevelAnimationAvailable &&
+      windows) {
+    // The completion window pays the win itself, with or without its video.
+    auto windowInfo = std::make_shared<AnimateBigLevelWindowInfo>();
+    windowInfo->countOnWin = countOnWin;
+    windowInfo->onHided = {this, [showScreen](bool) { showScreen(); }};
+    windows->ShowWindow(WindowType::AnimateBigLevelScreen, windowInfo);
+    return;
+  }
+  if (isAnimationUnlocked) info.locationChunk->ToggleAnimation(true);
+  // Without the completion window the win would go unpaid. Paid and no longer owed in one frame.
   ProgressManager::SetCoinsCount(ProgressManager::CoinsCount() + countOnWin);
+  ExitView::SetCoinNumIfExitWithoutClickClaim(
+      std::max(0, ExitView::CoinNumIfExitWithoutClickClaim() - countOnWin));
+  if (ExitView::CoinNumIfExitWithoutClickClaim() == 0) {
+    ExitView::SetNeedToAddCoinIfExitWithoutClickClaim(false);
+  }
+  showScreen();
 }
 
 void BigLevelController::BigLevelWindow_OnBuyPacketButtonClicked() {
@@ -284,6 +369,9 @@ void BigLevelController::BigLevelWindow_OnCollectPacketButtonClicked() {
   if (info.existedPackets.empty() || info.notCompletedChunks.empty() || !baseLevelController) {
     return;
   }
+  if (const Ref<ZavuAdsManager> ads = ZavuAdsManager::Instance()) {
+    if (const Ref<ZavuPushItem> item = ads->PushItem()) item->Close();
+  }
   if (const Ref<WindowManager> windows = WindowManager::Instance()) {
     windows->Hide(WindowType::BigLevelScreen);
     windows->ShowWindow(WindowType::GameScreen);
@@ -314,11 +402,28 @@ void BigLevelController::CurrentChunkControllerOnChunkCollected() {
   }
   const bool isLevelCompletedNow = info.notCompletedChunks.size() == 1;
   const int countOnWin = SettingsAt(currentBigLevelIndex).coinsCountOnWin;
+  if (isLevelCompletedNow) {
+    // The last part is saved as built: its win is owed from now, and the next start pays what a
+    // quit left unpaid.
+    ExitView::SetNeedToAddCoinIfExitWithoutClickClaim(true);
+    ExitView::SetCoinNumIfExitWithoutClickClaim(ExitView::CoinNumIfExitWithoutClickClaim() +
+                                                countOnWin);
+  }
   if (baseVarnockLevelMechanics) {
-    baseVarnockLevelMechanics->StartConnectMechanic(
-        {this, [this, isLevelCompletedNow,
-                countOnWin] { ShowBigLevelScreen(isLevelCompletedNow, countOnWin); }},
-        info.locationChunk, prefab, chunk, {this, [] {}});
+    const Action connected = {this, [this, isLevelCompletedNow, countOnWin] {
+                                ShowBigLevelScreen(isLevelCompletedNow, countOnWin);
+                                SetCameraToCurrentBigLevel(
+                                    currentBigLevelIndex,
+                                    moveCameraFromConnectChunkToBigLevelAnimationInfo);
+                              }};
+    if (prefab->isOverridingConnectMechanicCameraLocation) {
+      baseVarnockLevelMechanics->StartConnectMechanic(connected, info.locationChunk, prefab, chunk,
+                                                      prefab->connectMechanicCameraOffsetLocation,
+                                                      {this, [] {}});
+    } else {
+      baseVarnockLevelMechanics->StartConnectMechanic(connected, info.locationChunk, prefab, chunk,
+                                                      {this, [] {}});
+    }
   }
   chunk = {};
   const int seconds = currentCollectionTime ? static_cast<int>(*currentCollectionTime) : 0;
@@ -348,6 +453,8 @@ void BigLevelController::GameWindow_OnHomePressed() {
   chunk = {};
   currentCollectionTime.reset();
   ShowBigLevelScreen(false, -1);
+  SetCameraToCurrentBigLevel(currentBigLevelIndex,
+                             moveCameraFromConnectChunkToBigLevelAnimationInfo);
   if (currentBigLevelIndex < static_cast<int>(bigLevelInfos.size())) {
     DestroyPackets(bigLevelInfos[static_cast<size_t>(currentBigLevelIndex)]);
     CreatePacketsForLocation(currentBigLevelIndex);
@@ -419,7 +526,8 @@ void BigLevelController::DestroyBigLevelObjects() {
 }
 
 void BigLevelController::DestroyBigLevels() {
-  if (!IsBigLevelInitialized()) return;
+  // Until the normal level has gone, a rebuilt one would go with it.
+  if (!IsBigLevelInitialized() || destroyLevelTween.IsActive()) return;
   destroyBigLevelsTween = Sequence(this)
                               .AppendInterval(delayBeforeDestroyBigLevel)
                               .AppendCallback({this, [this] { DestroyBigLevelObjects(); }});
@@ -430,8 +538,11 @@ void BigLevelController::DestroyBigLevels() {
                            manager->DestroyAndCreateLevel(false, true);
                          }
                        }});
+  *CollectionManager::IsReturningFromBigLevelsToCollectionItemBuilding =
+      *CollectionManager::IsPlayingCollectionBox;
   if (loaderHelper) loaderHelper->ClearLoadedPrefabs();
   OnBigLevelsClosed(isFromShelf);
+  Assets::ReleaseUnused();
   if (const Ref<WindowManager> windows = WindowManager::Instance()) {
     windows->Hide(WindowType::BigLevelScreen);
   }

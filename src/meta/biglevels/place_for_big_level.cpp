@@ -7,6 +7,8 @@ void PlaceForBigLevel::Describe(Fields& fields) {
   fields("minMaxXBordersForPacketPlace", minMaxXBordersForPacketPlace);
   fields("minMaxYBordersForPacketPlace", minMaxYBordersForPacketPlace);
   fields("minMaxZBordersForPacketPlace", minMaxZBordersForPacketPlace);
+  fields("isNeedOverrideCameraLocation", isNeedOverrideCameraLocation);
+  fields("cameraLocation", cameraLocation);
 }
 
 Vec3 PlaceForBigLevel::PositionForCreatePacket() const {

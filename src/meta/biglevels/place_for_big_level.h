@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "level/model/location.h"
 #include "shell/helpers/min_max_value.h"
 
 namespace toyshelf {
@@ -16,6 +17,9 @@ class PlaceForBigLevel final : public Component {
   Vec3 PositionForCreatePacket() const;
   /// A random point of the packet area.
   Vec3 GetRandomPositionForPacket() const;
+  bool IsNeedOverrideCameraLocation() const { return isNeedOverrideCameraLocation; }
+  /// The camera's own pose here: its position relative to the place, its angles as they stand.
+  const Location& CameraLocation() const { return cameraLocation; }
 
   /// Parent of the big location's instance; the place itself when unset.
   Ref<SceneObject> parentTransform;
@@ -23,6 +27,8 @@ class PlaceForBigLevel final : public Component {
   MinMaxValue minMaxXBordersForPacketPlace;
   MinMaxValue minMaxYBordersForPacketPlace;
   MinMaxValue minMaxZBordersForPacketPlace;
+  bool isNeedOverrideCameraLocation = false;
+  Location cameraLocation;
 };
 
 }  // namespace toyshelf

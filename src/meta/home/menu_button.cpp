@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "meta/biglevels/records/big_levels_list.h"
 #include "meta/home/format_text.h"
 #include "meta/ranks/rank_manager.h"
 #include "services/ab_test_controller.h"
@@ -13,6 +14,27 @@
 #include "ui/animation/base_animation.h"
 
 namespace toyshelf {
+namespace {
+
+/// Some big level open at the player's rank has a packet left that costs less than the balance.
+bool IsBigLevelPacketAffordable() {
+  const std::shared_ptr<BigLevelsList> list = BigLevelsList::Instance();
+  if (!list) return false;
+  const int rank = RankManager::RankIndex();
+  for (const BigLevelSettings& settings : list->BigLevelsSettings()) {
+    int next = 0;
+    int count = 0;
+    list->GetPacketsInfos(settings.bigLevelKey, next, count);
+    if (next <= count && (settings.rankIndexForOpen < 0 || settings.rankIndexForOpen <= rank) &&
+        list->GetPriceByPacketNumberAndKey(settings.bigLevelKey, next) <
+            ProgressManager::CoinsCount()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(MenuButton);
 
@@ -41,6 +63,10 @@ void MenuButton::Show(float delay) {
   if (IsAbsent()) return;
   isLocked = isLockedFromStart;
   switch (menuButtonType) {
+    case MenuButtonType::EpicLevels:
+      // Otherwise the badge stays as it was.
+      if (IsBigLevelPacketAffordable()) ShowNotification();
+      break;
     case MenuButtonType::MinifiguresButton:
       isLocked = true;
       UpdateLock();

@@ -13,8 +13,11 @@
 #include "level/camera/camera_controller.h"
 #include "level/level/level.h"
 #include "level/model/object_part.h"
+#include "meta/biglevels/big_level_piar_window.h"
+#include "meta/biglevels/records/big_levels_list.h"
 #include "meta/chests/chest_controller.h"
 #include "meta/packets/gold_packet_ui.h"
+#include "meta/ranks/rank_manager.h"
 #include "meta/ranks/rank_ui.h"
 #include "services/velnor_controller.h"
 #include "services/zavu_ads_manager.h"
@@ -23,6 +26,7 @@
 #include "shell/audio/audio_mrg.h"
 #include "shell/effects/effect_handler.h"
 #include "shell/input/tap_controller.h"
+#include "shell/progress/progress_manager.h"
 #include "shell/splash/splash_screen.h"
 #include "ui/animation/base_animation_extensions.h"
 #include "ui/animation/fade_animation.h"
@@ -47,6 +51,7 @@ void MenuWindow::Describe(Fields& fields) {
   fields("settingsButton", settingsButton)("menuButtons", menuButtons);
   fields("delayBetweenShowMenuButtons", delayBetweenShowMenuButtons);
   fields("tapToStartAnimation", tapToStartAnimation);
+  fields("levelNumberToPromoteBigLevels", levelNumberToPromoteBigLevels);
 }
 
 void MenuWindow::OnCreate() {
@@ -57,6 +62,7 @@ void MenuWindow::OnCreate() {
                                                 &MenuWindow::Level_OnNeedShowStartOpenBoxButton);
   RankUi::OnRankFilled.Subscribe(this, &MenuWindow::RankUi_OnRankFilled);
   ChestController::OnGoToChest.Subscribe(this, &MenuWindow::ChestController_OnGoToChest);
+  RankUi::OnRankUp.Subscribe(this, [this] { isRankUpdNow = true; });
   TapController::OnDown.Subscribe(this, &MenuWindow::TapController_OnDown);
   SplashScreen::OnGameSceneLoad.Subscribe(this, &MenuWindow::SplashScreen_OnGameSceneLoad);
   collectionBackButton->OnClick.Subscribe(this, &MenuWindow::CollectionBackButton_OnClick);
@@ -244,6 +250,7 @@ void MenuWindow::Level_OnLevelStateChanged(LevelState state) {
   if (state == LevelState::RankAnimation) {
     ClosePushItem();
     BaseAnimationExtensions::Hide(HideAnimations(), false);
+    isRankUpdNow = false;
     ShowRankPanel({this, [this] { rankUi->TryStartAnimationRank(true); }});
   } else if (state == LevelState::FlyingFromShelfToShelfModel) {
     ClosePushItem();
@@ -256,7 +263,31 @@ void MenuWindow::Level_OnLevelStateChanged(LevelState state) {
 // Kept, not destroyed: the room shows the same window again when it closes.
 void MenuWindow::ChestController_OnGoToChest() { Hide({}, false); }
 
-void MenuWindow::RankUi_OnRankFilled() { BaseAnimationExtensions::Show(HideAnimations()); }
+void MenuWindow::RankUi_OnRankFilled() {
+  BaseAnimationExtensions::Show(HideAnimations());
+  TryShowBigLevelPromotion();
+}
+
+void MenuWindow::TryShowBigLevelPromotion() {
+  int index = -1;
+  if (ProgressManager::LastCompletedLevel() == levelNumberToPromoteBigLevels) {
+    index = 0;
+  } else if (isRankUpdNow) {
+    const std::shared_ptr<BigLevelsList> list = BigLevelsList::Instance();
+    const Ref<RankManager> ranks = RankManager::Instance();
+    if (!list || !ranks) return;
+    int progress = 0;
+    int rank = 0;
+    ranks->GetCurrentRankInfo(progress, rank);
+    const std::vector<BigLevelSettings>& levels = list->BigLevelsSettings();
+    const auto found = std::ranges::find(levels, rank, &BigLevelSettings::rankIndexForOpen);
+    if (found != levels.end()) index = static_cast<int>(found - levels.begin());
+  }
+  if (index < 0) return;
+  auto info = std::make_shared<BigLevelPiarWindowInfo>();
+  info->bigLevelIndex = index;
+  WindowManager::Instance()->ShowWindow(WindowType::BigLevelPiarScreen, info);
+}
 
 void MenuWindow::SplashScreen_OnGameSceneLoad() {
   isFirstShow = false;

@@ -79,6 +79,9 @@ class MenuWindow final : public BaseWindow {
   void Level_OnNeedShowStartOpenBoxButton();
   void RankUi_OnRankFilled();
   void ChestController_OnGoToChest();
+  /// Invites the player into a big level on the promoting level number or on a rank that opens
+  /// one.
+  void TryShowBigLevelPromotion();
   void CollectionBackButton_OnClick();
   void TapController_OnDown();
   void SplashScreen_OnGameSceneLoad();
@@ -110,6 +113,9 @@ class MenuWindow final : public BaseWindow {
   /// In the order they come in.
   std::vector<Ref<MenuButton>> menuButtons;
   float delayBetweenShowMenuButtons = 0.08f;  ///< Seconds.
+  /// The last completed level after which the big levels are first offered.
+  int levelNumberToPromoteBigLevels = 2;
+  bool isRankUpdNow = false;
   Ref<FadeAnimation> tapToStartAnimation;
 
   bool isBuildButtonShown = false;

@@ -31,6 +31,7 @@ TEST_F(BigLevelControllerTest, TheAutomaticChoiceTakesTheFirstAffordableOpenBigL
     Level::OnNeedCreateBigLevel(false, -1);
     EXPECT_EQ(controller->CurrentBigLevelIndex(), c.expected) << c.coins;
     EXPECT_TRUE(BigLevelController::IsBigLevelInitialized());
+    Run(0.1f);  // The normal level goes first.
     controller->BigLevelWindow_OnCloseButtonClicked();
     EXPECT_FALSE(BigLevelController::IsBigLevelInitialized());
   }
@@ -52,6 +53,7 @@ TEST_F(BigLevelControllerTest, ShopPacketsAndBundlesAreSavedOnTheBigLevelsRecord
 
 TEST_F(BigLevelControllerTest, OpeningAgainFinishesTheLastClosingsDestruction) {
   Level::OnNeedCreateBigLevel(false, 0);
+  Run(0.1f);
   controller->BigLevelWindow_OnCloseButtonClicked();
   Run(0.5f);
   Level::OnNeedCreateBigLevel(false, 0);

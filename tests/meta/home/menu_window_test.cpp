@@ -13,6 +13,7 @@
 #include "meta/home/meta_test.h"
 #include "meta/packets/gold_packet_ui.h"
 #include "meta/packets/gold_packet_ui_helper.h"
+#include "meta/ranks/rank_ui.h"
 #include "shell/effects/effect_handler.h"
 #include "shell/progress/progress_manager.h"
 #include "ui/animation/base_animation.h"
@@ -140,6 +141,31 @@ TEST_F(MenuWindowTest, TheCollectionBadgeShowsUntilTheCollectionHasOpened) {
     windows->Hide(WindowType::MenuScreen);
     Run(1);
   }
+}
+
+TEST_F(MenuWindowTest, TheBigLevelsBadgeNeedsAPacketCheaperThanTheBalance) {
+  // The first big level's next packet costs 50; the second opens only at a later rank.
+  const struct {
+    int coins;
+    bool isShown;
+  } cases[] = {{50, false}, {51, true}};
+  for (const auto& c : cases) {
+    ProgressManager::SetCoinsCount(c.coins);
+    const Ref<SceneObject> menu = Open(3);
+    Level::OnNeedShowStartOpenBoxButton();
+    Run(1);
+    EXPECT_EQ(menu->Find("Safe/Menu/Epic")->Get<MenuButton>()->IsNotificationShow(), c.isShown)
+        << c.coins;
+    windows->Hide(WindowType::MenuScreen);
+    Run(1);
+  }
+}
+
+TEST_F(MenuWindowTest, TheBigLevelsAreOfferedAfterTheSecondLocation) {
+  Open(2);
+  RankUi::OnRankFilled();
+  Run(1);
+  EXPECT_TRUE(windows->IsWindowActive(WindowType::BigLevelPiarScreen));
 }
 
 class GoldenOfferTest : public MenuWindowTest {

@@ -21,6 +21,7 @@
 #include "level/level/level.h"
 #include "level/location/location_chunk.h"
 #include "level/mechanics/base_controller.h"
+#include "level/mechanics/base_varnock_level_mechanics.h"
 #include "level/model/chunk.h"
 #include "level/model/object_part.h"
 #include "level/unboxing/box_open_module.h"
@@ -56,6 +57,8 @@ constexpr const char* kButtons[] = {
     "ChestScreen/Bottom/Continue/Button",
     "ChestScreen/Bottom/Close/Button",
     "WinPacket/Panel/Content/Later",
+    // The invitation into the big levels, which the road goes past.
+    "BigLevelPiarScreen/Panel/Body/Later",
 };
 
 // A player gives up on a location that has not moved on in this long.
@@ -117,6 +120,16 @@ bool TapNeededPiece(Session& session) {
   return true;
 }
 
+/// A swipe down from above the middle, which presses a built part that stands over its place.
+void PressModelIn(Session& session) {
+  const Vec2 from = Middle() + Vec2(0, 0.15f * Screen::Size().y);
+  const Vec2 to = from - Vec2(0, 0.45f * Screen::Size().y);
+  Hold(session, from, 0.05f);
+  DragTo(session, from, to, 0.4f);
+  Lift(session, to);
+  session.Run(0.3f);
+}
+
 /// One look at the screen and what a player does about it; false when there is nothing to do but
 /// wait.
 bool Act(Session& session, const Level& level) {
@@ -162,16 +175,10 @@ bool Act(Session& session, const Level& level) {
     }
     case LevelState::Playing:
       return OpenPacket(session) || TapKey(session) || TapNeededPiece(session);
-    case LevelState::SetChunk: {
+    case LevelState::SetChunk:
       // The built part stands over its place: a swipe down presses it in.
-      const Vec2 from = Middle() + Vec2(0, 0.15f * Screen::Size().y);
-      const Vec2 to = from - Vec2(0, 0.45f * Screen::Size().y);
-      Hold(session, from, 0.05f);
-      DragTo(session, from, to, 0.4f);
-      Lift(session, to);
-      session.Run(0.3f);
+      PressModelIn(session);
       return true;
-    }
     default: return false;
   }
 }
@@ -229,6 +236,17 @@ bool QuitInPart(Session& session) {
 }
 
 Ref<Level> PlayedLevel() { return CurrentLevel(); }
+
+bool ActOnPart(Session& session) {
+  if (OpenPacket(session) || TapNeededPiece(session)) return true;
+  for (const Ref<BaseVarnockLevelMechanics>& connect :
+       Scenes::FindAll<BaseVarnockLevelMechanics>()) {
+    if (!connect->IsConnectMechanicActive()) continue;
+    PressModelIn(session);
+    return true;
+  }
+  return false;
+}
 
 void PlayUntil(Session& session, const std::function<bool()>& reached, float seconds) {
   session.Launch();

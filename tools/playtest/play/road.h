@@ -25,6 +25,11 @@ void PlayOn(Session& session, const std::function<bool()>& reached, float second
 /// again; true when the same location comes back with the same parts built and standing.
 bool QuitInPart(Session& session);
 
+/// One look at a part being built outside the level, as in the big levels, and what a player
+/// does about it: tear its packet open, tap the piece it needs, or press the built model in. False
+/// when there is nothing to do but wait.
+bool ActOnPart(Session& session);
+
 /// Plays `levels` more locations of the game scene from whatever the save holds, by pointer alone,
 /// looking at the scene each frame as a player looks at the screen. Pictures of the moments met
 /// first go to `shots` when it is set. Returns the exit code: 0 when every location was won with

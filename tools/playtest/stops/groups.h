@@ -15,6 +15,7 @@ std::vector<Stop> ShopStops();
 std::vector<Stop> MenuStops();
 /// The sorting mechanic, the older level kinds and the helpers, each on its developer scene.
 std::vector<Stop> KindStops();
+std::vector<Stop> BigLevelStops();
 /// The stops along the game's own road, each played to from what the save holds.
 std::vector<Stop> RoadStops();
 
