@@ -16,6 +16,11 @@ void ReachGame(Session& session) {
   session.Run(4);
 }
 
+void ReachGameAsDeveloper(Session& session) {
+  session.Launch({}, true);
+  session.Run(4);
+}
+
 void TapAt(Session& session, Vec2 point) {
   InputFeed::Finger(0, TouchPhase::Began, point);
   session.Step();

@@ -11,6 +11,8 @@ class Session;
 
 /// Launches the game and waits until the splash has given way to it.
 void ReachGame(Session& session);
+/// The same in a developer run, as `--dev` starts it.
+void ReachGameAsDeveloper(Session& session);
 /// A finger goes down on a screen point and up again, a frame each.
 void TapAt(Session& session, Vec2 point);
 /// Presses and lets go of a key, a frame each.

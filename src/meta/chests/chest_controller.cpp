@@ -24,6 +24,7 @@
 #include "services/exit_view.h"
 #include "shell/helpers/extensions.h"
 #include "shell/progress/progress_manager.h"
+#include "ui/debug/debug_window.h"
 #include "ui/windows/window_manager.h"
 
 namespace toyshelf {
@@ -93,6 +94,7 @@ void ChestController::OnCreate() {
   ChestWindow::OnKeysAdded.Subscribe(this, &ChestController::ChestWindow_OnKeysAdded);
   ChestWindow::OnClosed.Subscribe(this, &ChestController::ChestWindow_OnClosed);
   ChestWindow::OnWinPacket.Subscribe(this, &ChestController::ChestWindow_OnWinPacket);
+  DebugWindow::OnFillKeys.Subscribe(this, &ChestController::DebugWindow_OnFillKeys);
 }
 
 void ChestController::OnDestroy() {

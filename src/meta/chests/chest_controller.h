@@ -91,6 +91,7 @@ class ChestController final : public Component {
   void TryOpenChest();
   void AfterClose();
   void ChestWindow_OnKeysAdded();
+  void DebugWindow_OnFillKeys() { SetKeysCount(2); }
   void ChestWindow_OnClosed(bool isNeedBuild, PacketType packetType);
   void ChestWindow_OnWinPacket();
 
