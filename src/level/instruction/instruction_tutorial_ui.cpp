@@ -8,6 +8,7 @@
 #include "level/instruction/instruction_controller.h"
 #include "level/instruction/objects_count_ui_element.h"
 #include "level/mechanics/base_varnock_level_mechanics.h"
+#include "level/mechanics/test_chunk_controller.h"
 #include "level/model/object_part.h"
 #include "services/ab_test_controller.h"
 #include "shell/effects/effect_handler.h"
@@ -33,6 +34,8 @@ void InstructionTutorialUi::OnCreate() {
       this, &InstructionTutorialUi::InstructionController_OnPartsCountChanged);
   // The model leaves the table with its pieces: no count is left to show.
   BaseVarnockLevelMechanics::OnModelCollected.Subscribe(this, &InstructionTutorialUi::HideAll);
+  TestChunkController::OnTestLevelInitialize.Subscribe(
+      this, &InstructionTutorialUi::TestChunkController_OnTestLevelInitialize);
 }
 
 void InstructionTutorialUi::OnDestroy() { tween::Kill(this); }

@@ -24,6 +24,12 @@ std::vector<Stop> DeveloperStops() {
          TapObject(session, "Console/Panel/Body/List/Content/ConsoleItem");
          session.Run(0.5f);
        }},
+      // As `--dev --scene TestChunksScene` opens it: the house laid out on the table.
+      {"chunk_test",
+       [](Session& session) {
+         session.Launch("TestChunksScene", true);
+         session.Run(3);
+       }},
   };
 }
 
