@@ -50,6 +50,11 @@ void PressKey(Session& session, KeyCode key) {
   session.Step();
 }
 
+void TypeText(Session& session, const std::string& text) {
+  InputFeed::Text(text);
+  session.Step();
+}
+
 void TapObject(Session& session, const std::string& path) {
   const Ref<UiRect> rect = FindRect(path);
   if (!rect) throw std::runtime_error("there is nothing to tap at '" + path + "'");

@@ -17,6 +17,8 @@ void ReachGameAsDeveloper(Session& session);
 void TapAt(Session& session, Vec2 point);
 /// Presses and lets go of a key, a frame each.
 void PressKey(Session& session, KeyCode key);
+/// Types `text` on the keyboard in one frame, as into the box that has the keys.
+void TypeText(Session& session, const std::string& text);
 /// Taps the middle of the object whose path ends with `path`, such as "Window/Close", where it is
 /// on screen: a finger goes down and up, a frame each. Throws when no active object has a rect
 /// there.

@@ -1,5 +1,6 @@
 #include "meta/hud/game_window.h"
 
+#include "collection/minifigures/minifigure_controller.h"
 #include "engine/ui/button.h"
 #include "level/level/level.h"
 #include "level/mechanics/base_controller.h"
@@ -31,6 +32,8 @@ void GameWindow::OnCreate() {
   BaseController::OnPacketOpened.Subscribe(this, &GameWindow::BaseController_OnPacketOpened);
   StickerMechanicController::OnStartShow.Subscribe(
       this, &GameWindow::StickerMechanicController_OnStartShow);
+  MinifigureController::OnNeedHideHomeButton.Subscribe(this,
+                                                       [this] { isNeedHideHomeButton = true; });
   autoCollectButton->OnClick.Subscribe(this, [this] {
     VelnorController::ShowRewarded(kAutoCollectPlace, {this, [this](bool isSuccess) {
                                                          if (isSuccess) AutoCollect();
@@ -64,7 +67,7 @@ void GameWindow::BaseController_OnPacketOpened() {
           VelnorController::IsRewardedAvailable(kAutoCollectPlace));
     }
   }
-  showHideHomeButtonAnimation->Show(nullptr);
+  if (!isNeedHideHomeButton) showHideHomeButtonAnimation->Show(nullptr);
 }
 
 void GameWindow::AutoCollect() {

@@ -27,6 +27,7 @@ void DebugWindow::Describe(Fields& fields) {
   fields("collectAllEpicLevels", collectAllEpicLevels);
   fields("isAnimationEnabledToggle", isAnimationEnabledToggle);
   fields("isStickerEnabledToggle", isStickerEnabledToggle);
+  fields("isMinifiguresEnabledToggle", isMinifiguresEnabledToggle);
 }
 
 void DebugWindow::OnCreated() {
@@ -55,6 +56,12 @@ void DebugWindow::OnCreated() {
   isSortingEnabled->SetIsOn(AbTestController::IsSortingEnabled(), false);
   isSortingEnabled->OnValueChanged.Subscribe(this, &AbTestController::SetSortingEnabled);
   collectAllEpicLevels->OnClick.Subscribe(this, &DebugWindow::CollectAllEpicLevels);
+  isMinifiguresEnabledToggle->SetIsOn(AbTestController::IsMinifiguresEnabled(), false);
+  isMinifiguresEnabledToggle->OnValueChanged.Subscribe(this, [this](bool isOn) {
+    AbTestController::SetMinifiguresEnabled(isOn);
+    Close();
+    ReloadGameScene();
+  });
 }
 
 void DebugWindow::Show(std::shared_ptr<BaseWindowInfo> screenInfo) {

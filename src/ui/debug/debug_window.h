@@ -46,6 +46,8 @@ class DebugWindow final : public BaseDebugWindow {
   Ref<Button> collectAllEpicLevels;
   Ref<Toggle> isAnimationEnabledToggle;
   Ref<Toggle> isStickerEnabledToggle;
+  /// The figures are off in the game as shipped; on, the game scene loads again with them.
+  Ref<Toggle> isMinifiguresEnabledToggle;
 
   static inline AppLocal<bool> isAnimationEnabled{true};
   static inline AppLocal<bool> isStickerEnabled{true};

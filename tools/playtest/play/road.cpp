@@ -72,7 +72,8 @@ Ref<ObjectPart> InstructionPiece(const InstructionController& mechanic) {
   return {};
 }
 
-/// Drags along the strip of a packet that has come up, from its left end to past its right.
+}  // namespace
+
 bool OpenPacket(Session& session) {
   for (const Ref<Packet>& packet : Scenes::FindAll<Packet>()) {
     if (!packet->object->IsActive() || !packet->IsOpenAvailable()) continue;
@@ -86,6 +87,8 @@ bool OpenPacket(Session& session) {
   }
   return false;
 }
+
+namespace {
 
 /// Where on screen `piece` shows itself to a ray from the eye, if it does anywhere near its middle.
 std::optional<Vec2> VisiblePoint(const Ref<ObjectPart>& piece) {
@@ -133,7 +136,8 @@ bool TapInPile(Session& session, const Place2Controller& pile) {
   return true;
 }
 
-/// Taps the piece the mechanic in play needs next.
+}  // namespace
+
 bool TapNeededPiece(Session& session) {
   if (const Ref<Place2Controller> pile = Scenes::Find<Place2Controller>()) {
     return TapInPile(session, *pile);
@@ -145,6 +149,17 @@ bool TapNeededPiece(Session& session) {
   session.Run(0.25f);
   return true;
 }
+
+void PressModelIn(Session& session) {
+  const Vec2 from = Middle() + Vec2(0, 0.15f * Screen::Size().y);
+  const Vec2 to = from - Vec2(0, 0.45f * Screen::Size().y);
+  Hold(session, from, 0.05f);
+  DragTo(session, from, to, 0.4f);
+  Lift(session, to);
+  session.Run(0.3f);
+}
+
+namespace {
 
 /// One look at the screen and what a player does about it; false when there is nothing to do but
 /// wait.
@@ -182,16 +197,7 @@ bool Act(Session& session, const Level& level) {
       return true;
     }
     case LevelState::Playing: return OpenPacket(session) || TapNeededPiece(session);
-    case LevelState::SetChunk: {
-      // The built part stands over its place: a swipe down presses it in.
-      const Vec2 from = Middle() + Vec2(0, 0.15f * Screen::Size().y);
-      const Vec2 to = from - Vec2(0, 0.45f * Screen::Size().y);
-      Hold(session, from, 0.05f);
-      DragTo(session, from, to, 0.4f);
-      Lift(session, to);
-      session.Run(0.3f);
-      return true;
-    }
+    case LevelState::SetChunk: PressModelIn(session); return true;
     default: return false;
   }
 }

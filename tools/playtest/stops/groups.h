@@ -13,6 +13,7 @@ std::vector<Stop> StickerStops();
 std::vector<Stop> ShopStops();
 std::vector<Stop> MenuStops();
 std::vector<Stop> DeveloperStops();
+std::vector<Stop> FigureStops();
 /// The stops along the game's own road, each played to from what the save holds.
 std::vector<Stop> RoadStops();
 
