@@ -6,6 +6,10 @@
 #include "collection/minifigures/minifigure_controller.h"
 #include "collection/minifigures/minifigure_holder.h"
 #include "collection/shelves/box_placement.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "level/camera/camera_controller.h"
@@ -13,11 +17,15 @@
 #include "level/model/object_part.h"
 #include "level/unboxing/packet.h"
 #include "services/exit_view.h"
+#include "shell/input/tap_controller.h"
 #include "ui/animation/base_animation.h"
 
 namespace toyshelf {
 
 namespace {
+
+/// Of a ray from the camera through the finger, in world units.
+constexpr float kRayLength = 100;
 
 void Show(const Ref<BaseAnimation>& animation) {
   if (animation && !animation->IsShow()) animation->Show(nullptr);
@@ -50,6 +58,15 @@ Ref<Packet> PacketOn(const MinifigurePlace& place) {
     if (glm::distance(packet->object->Position(), place.transform->Position()) < 1) return packet;
   }
   return {};
+}
+
+Ref<BoxPlacement> PlacementUnderPointer() {
+  const Ref<Camera> camera = CameraController::Camera();
+  if (!camera) return {};
+  const std::optional<Hit> hit =
+      Physics::Raycast(camera->ScreenPointToRay(Input::PointerPosition()), kRayLength);
+  return hit && hit->collider ? hit->collider->object->GetInParents<BoxPlacement>()
+                              : Ref<BoxPlacement>();
 }
 
 /// A place worth looking at: a built figure stands on it, or its packet lies there.
@@ -111,6 +128,12 @@ void MinifigureCollectionState::OnEntered() {
   Show(manager.TapToSetAnimation());
   BoxPlacement::Click.Subscribe(&listener, [this](Ref<BoxPlacement> placement) {
     BoxPlacement_OnClick(std::move(placement));
+  });
+  // The game's tap catcher lies over the scene, so a tap on the shelf reaches it, not the place:
+  // the place is the one under the finger.
+  TapController::OnClick.Subscribe(&listener, [this] {
+    if (const Ref<BoxPlacement> placement = PlacementUnderPointer())
+      BoxPlacement_OnClick(placement);
   });
 }
 

@@ -1,0 +1,88 @@
+#include <algorithm>
+
+#include "collection/collection/collection_manager.h"
+#include "collection/minifigures/minifigure_game_test.h"
+#include "collection/minifigures/minifigure_holder.h"
+#include "collection/minifigures/minifigure_states.h"
+#include "level/location/location_chunk.h"
+#include "level/location/location_chunk_helper.h"
+#include "level/mechanics/base_varnock_level_mechanics.h"
+#include "level/model/object_part.h"
+#include "level/unboxing/packet.h"
+#include "ui/debug/debug_window.h"
+
+namespace toyshelf {
+namespace {
+
+class MinifigureFlowTest : public MinifigureGameTest {
+ protected:
+  void OpenFromHome() {
+    Tap(Window("MenuScreen")->Find("Safe/Menu/Figures"));
+    Run(3);
+  }
+
+  /// Buys the next figure and builds it: a tap starts it, a drag opens its packet, the developer's
+  /// auto-collect builds it and a swipe presses it in.
+  std::string BuyAndBuild() {
+    Tap(Window("MinifigureScreen")->Find("Safe/BuySlot/Buy"));
+    Run(2);
+    const Ref<Packet> packet = Scenes::Find<Packet>();
+    EXPECT_TRUE(packet);
+    TapAt(Screen::Size() / 2.0f);
+    Run(2);
+    const float width = Screen::Size().x;
+    for (int attempt = 0; attempt < 5 && !Scenes::Find<Packet>()->IsOpenAvailable(); ++attempt) {
+      Run(0.5f);
+    }
+    const Vec2 from =
+        OnScreen(Scenes::Find<Packet>()->object->Position()) + Vec2(-0.2f * width, 0.12f * width);
+    Drag(from, from + Vec2(0.6f * width, 0), 0.5f);
+    Run(2);
+    DebugWindow::OnAutoCollect(0.05f);
+    const Ref<BaseVarnockLevelMechanics> connect =
+        controller->object->GetInChildren<BaseVarnockLevelMechanics>();
+    for (int frame = 0; frame < 60 * 30 && !connect->IsConnectMechanicActive(); ++frame) Step();
+    EXPECT_TRUE(connect->IsConnectMechanicActive());
+    const Vec2 top = Screen::Size() / 2.0f + Vec2(0, 0.15f * Screen::Size().y);
+    Drag(top, top - Vec2(0, 0.45f * Screen::Size().y), 0.4f);
+    Run(3);
+    return "";
+  }
+};
+
+TEST_F(MinifigureFlowTest, AFigureIsBoughtBuiltAndLookedAtByPointer) {
+  Launch();
+  ASSERT_TRUE(controller);
+  OpenFromHome();
+  ASSERT_TRUE(Window("MinifigureScreen"));
+  EXPECT_FALSE(Window("MenuScreen"));
+  BuyAndBuild();
+
+  EXPECT_EQ(ProgressManager::CoinsCount(), 440);
+  const Ref<MinifigureHolder> holder = controller->CurrentHolder();
+  ASSERT_TRUE(holder);
+  const auto built = std::ranges::find_if(holder->MinifigurePlaces(), [](MinifigurePlace& place) {
+    return place.minifigure &&
+           LocationChunkHelper::GetSavedLocationInfo(place.key, 1).isCompletedChunks.front();
+  });
+  ASSERT_NE(built, holder->MinifigurePlaces().end());
+  EXPECT_TRUE(MinifigureController::IsMinifigureBought(built->key));
+  EXPECT_FALSE(Scenes::Find<Packet>());
+  const Ref<SceneObject> window = Window("MinifigureScreen");
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->IsActive());
+  EXPECT_GT(window->Find("Safe/BrowseSlot")->LocalScale().x, 0.9f);
+
+  Tap(window->Find("Safe/BrowseSlot/Browse"));
+  Run(1.5f);
+  const Ref<CollectionManager> collection = *CollectionManager::Instance;
+  ASSERT_TRUE(collection);
+  EXPECT_TRUE(collection->StateMachine().IsIn<MinifigureCollectionState>());
+  TapAt(OnScreen(built->minifigure->object->Position() + Vec3(0, 0.6f, 0)));
+  Run(1.5f);
+  EXPECT_TRUE(collection->StateMachine().IsIn<SwipingMinifiguresCollectionState>());
+  EXPECT_EQ(*CollectionManager::SelectedLevelChunk, built->minifigure);
+}
+
+}  // namespace
+}  // namespace toyshelf
