@@ -318,7 +318,10 @@ void MinifigureController::CreatePacketForLocation(int seriesNumber, MinifigureI
   if (!packetPrefab || seriesNumber < 1 || seriesNumber > MinifigureSeriesCount()) return;
   const Ref<MinifigureHolder> holder = minifigureHolders[size_t(seriesNumber - 1)];
   info.packet = Instantiate(packetPrefab, holder ? holder->object : object);
-  info.packet->SetMaterial(GetPacketMaterial(seriesNumber, info.key));
+  // Without a colour of its own the packet keeps its template's.
+  if (const std::shared_ptr<Material> material = GetPacketMaterial(seriesNumber, info.key)) {
+    info.packet->SetMaterial(material);
+  }
   info.packet->object->SetEulerAngles({0, Random::Shared().Float(0, 360), 0});
 }
 

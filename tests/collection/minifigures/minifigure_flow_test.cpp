@@ -4,11 +4,13 @@
 #include "collection/minifigures/minifigure_game_test.h"
 #include "collection/minifigures/minifigure_holder.h"
 #include "collection/minifigures/minifigure_states.h"
+#include "level/level/level.h"
 #include "level/location/location_chunk.h"
 #include "level/location/location_chunk_helper.h"
 #include "level/mechanics/base_varnock_level_mechanics.h"
 #include "level/model/object_part.h"
 #include "level/unboxing/packet.h"
+#include "shell/level_loop/level_manager.h"
 #include "ui/debug/debug_window.h"
 
 namespace toyshelf {
@@ -82,6 +84,40 @@ TEST_F(MinifigureFlowTest, AFigureIsBoughtBuiltAndLookedAtByPointer) {
   Run(1.5f);
   EXPECT_TRUE(collection->StateMachine().IsIn<SwipingMinifiguresCollectionState>());
   EXPECT_EQ(*CollectionManager::SelectedLevelChunk, built->minifigure);
+}
+
+/// The locations that the level manager has standing on the desk.
+int LocationsOnDesk() {
+  const Ref<LevelManager> levels = Scenes::Find<LevelManager>();
+  return levels ? static_cast<int>(levels->object->GetAllInChildren<LocationChunk>().size()) : 0;
+}
+
+TEST_F(MinifigureFlowTest, LeavingGivesBackTheHomeScreenWithItsHintAndOneLocation) {
+  // A level whose box is still on the shelf, and one whose box is open with nothing built.
+  for (const bool isBoxOpen : {false, true}) {
+    SCOPED_TRACE(isBoxOpen);
+    Launch();
+    if (isBoxOpen) {
+      const Ref<Level> level = Scenes::Find<LevelManager>()->CurrentLevel().As<Level>();
+      const Ref<LocationChunk> location = level->GetLocationChunk();
+      LocationChunkHelper::SaveLocationInfo(
+          location->LocationKey(),
+          SavedLocationInfo::Fresh(static_cast<int>(location->ChunksByObjects().size())));
+      Relaunch();
+      Launch();
+    }
+    ASSERT_EQ(LocationsOnDesk(), 1);
+    OpenFromHome();
+    ASSERT_TRUE(Window("MinifigureScreen"));
+    Tap(Window("MinifigureScreen")->Find("Safe/HomeSlot/Home"));
+    Run(4);
+    EXPECT_FALSE(Window("MinifigureScreen"));
+    const Ref<SceneObject> home = Window("MenuScreen");
+    ASSERT_TRUE(home);
+    EXPECT_TRUE(home->Find("Hint")->IsActive());
+    EXPECT_GT(home->Find("Hint")->LocalScale().x, 0.9f) << "the hint is not shown";
+    EXPECT_EQ(LocationsOnDesk(), 1);
+  }
 }
 
 }  // namespace

@@ -86,17 +86,27 @@ TEST(ConsoleLogsTest, TheLogsListenerRecordsLinesWrittenOnOtherThreadsWhileItIsC
       [&logs](const std::string& message, const std::string& stackTrace, LogType type) {
         logs.Add({message, stackTrace, type});
       });
-  std::thread writer([] {
-    for (int line = 0; line < 300; ++line) LogWarning("worker {}", line);
-  });
+  const auto write = [](int from, int to) {
+    return std::thread([from, to] {
+      for (int line = from; line < to; ++line) LogWarning("worker {}", line);
+    });
+  };
+  std::thread writer = write(0, 300);
   for (int round = 0; round < 20; ++round) {
     if (round == 10) logs.Clear();
     for (const Log& log : logs.Copy()) EXPECT_TRUE(log.message.starts_with("worker "));
   }
   writer.join();
-  const std::vector<Log> kept = logs.Copy();
-  ASSERT_FALSE(kept.empty());
-  EXPECT_EQ(kept.back().message, "worker 299");
+  // Whatever the clearing left is the end of what was written, in order.
+  std::vector<Log> kept = logs.Copy();
+  for (size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_EQ(kept[i].message, "worker " + std::to_string(300 - kept.size() + i));
+  }
+
+  write(300, 305).join();
+  kept = logs.Copy();
+  ASSERT_GE(kept.size(), 5u);
+  EXPECT_EQ(kept.back().message, "worker 304");
   EXPECT_EQ(kept.back().type, LogType::Warning);
 }
 
