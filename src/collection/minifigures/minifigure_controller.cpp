@@ -494,8 +494,6 @@ void MinifigureController::CurrentController_OnChunkCollected() {
   WindowManager::Instance()->Hide(WindowType::GameScreen);
   WindowManager::Instance()->Hide(WindowType::MenuScreen);
   if (!baseVarnockLevelMechanics) return;
-  Location view = connectMechanicLocation;
-  view.localPosition += CurrentShelfPosition();
   const Ref<LocationChunk> figure = info->locationChunk;
   baseVarnockLevelMechanics->StartConnectMechanic(
       {this,
@@ -503,7 +501,7 @@ void MinifigureController::CurrentController_OnChunkCollected() {
          ShowMinifigureWindow(false, -1);
          if (currentMinifigureHolder) currentMinifigureHolder->SendToHolder(figure, info->key);
        }},
-      figure, prefab, currentChunk, view, {this, [] {}});
+      figure, prefab, currentChunk, connectMechanicLocation, {this, [] {}});
   currentChunk = {};
 }
 

@@ -56,6 +56,10 @@ class MinifigureController final : public Singleton<MinifigureController> {
   static void SetMinifigurePlaceIndex(const std::string& key, int value);
 
   int MinifigureSeriesCount() const { return static_cast<int>(minifiguresList.size()); }
+  /// The series' lists, series 1 first.
+  const std::vector<std::shared_ptr<MinifiguresList>>& MinifiguresLists() const {
+    return minifiguresList;
+  }
   int CurrentSeriesNumber() const { return currentSeriesNumber; }
   Vec3 CurrentShelfPosition() const;
   Ref<MinifigureHolder> CurrentHolder() const { return currentMinifigureHolder; }
@@ -137,7 +141,8 @@ class MinifigureController final : public Singleton<MinifigureController> {
   float delayBeforeDestroyAndCreateLevel = 0;  ///< Seconds.
   std::vector<Ref<MinifigureHolder>> minifigureHolders;
   std::vector<Ref<SceneObject>> shelSeriesTransforms;
-  /// Where the camera watches a built figure pressed into its place, from its series' shelf.
+  /// Where the camera watches a built figure pressed into its place, from the point above the place
+  /// where the figure comes to rest.
   Location connectMechanicLocation;
   Ref<MeshRenderer> wallRenderer;
   Template<Packet> packetPrefab;

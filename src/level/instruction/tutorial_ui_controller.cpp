@@ -1,5 +1,6 @@
 #include "level/instruction/tutorial_ui_controller.h"
 
+#include "collection/minifigures/minifigure_controller.h"
 #include "level/instruction/instruction_controller.h"
 #include "level/instruction/ui_tutorial.h"
 #include "level/level/level.h"
@@ -39,6 +40,13 @@ void TutorialUiController::OnCreate() {
   InstructionController::OnTap.Subscribe(this, hide);
   BoxOpenModule::OnBoxReady.Subscribe(this, [this] { CreateNewTutorial(openBoxTutorialPrefab); });
   BoxOpenModule::OnOpenStarted.Subscribe(this, hide);
+  MinifigureController::OnNeedShowHideOpenPack.Subscribe(this, [this](bool isShow) {
+    if (isShow) {
+      CreateNewTutorial(tapToStartAnimation);
+    } else {
+      TryHideCurrentTutorial();
+    }
+  });
   if (BoxOpenModule::IsBoxReady()) CreateNewTutorial(openBoxTutorialPrefab);
 }
 

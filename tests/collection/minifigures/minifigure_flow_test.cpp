@@ -4,6 +4,8 @@
 #include "collection/minifigures/minifigure_game_test.h"
 #include "collection/minifigures/minifigure_holder.h"
 #include "collection/minifigures/minifigure_states.h"
+#include "collection/minifigures/minifigure_window_info.h"
+#include "engine/ui/text.h"
 #include "level/level/level.h"
 #include "level/location/location_chunk.h"
 #include "level/location/location_chunk_helper.h"
@@ -117,6 +119,31 @@ TEST_F(MinifigureFlowTest, LeavingGivesBackTheHomeScreenWithItsHintAndOneLocatio
     EXPECT_TRUE(home->Find("Hint")->IsActive());
     EXPECT_GT(home->Find("Hint")->LocalScale().x, 0.9f) << "the hint is not shown";
     EXPECT_EQ(LocationsOnDesk(), 1);
+  }
+}
+
+TEST_F(MinifigureFlowTest, ThePromotionPopupLeadsToItsSeriesOrAway) {
+  Launch();
+  RankManager::SetRankIndex(4);
+  for (const bool isNewSeries : {false, true}) {
+    SCOPED_TRACE(isNewSeries);
+    auto info = std::make_shared<MinifigurePiarPopupWindowInfo>();
+    info->isNewSeriesPiarPopup = isNewSeries;
+    WindowManager::Instance()->ShowWindow(WindowType::MinifiguresPiarScreen, info);
+    Run(1);
+    const Ref<SceneObject> popup = Window("MinifiguresPiarScreen");
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Find("Panel/Body/Robots")->IsActive(), isNewSeries);
+    EXPECT_EQ(popup->Find("Panel/Body/Animals")->IsActive(), !isNewSeries);
+    EXPECT_EQ(popup->Find("Panel/Ribbon/Title")->Get<Text>()->text,
+              isNewSeries ? "新一季小人仔来啦！" : "现在可以收集小人仔啦！");
+    Tap(popup->Find(isNewSeries ? "Panel/Body/Build" : "Panel/Body/Later"));
+    Run(3);
+    EXPECT_FALSE(Window("MinifiguresPiarScreen"));
+    EXPECT_EQ(static_cast<bool>(Window("MinifigureScreen")), isNewSeries);
+    if (isNewSeries) {
+      EXPECT_EQ(controller->CurrentSeriesNumber(), 2);
+    }
   }
 }
 
