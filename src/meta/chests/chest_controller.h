@@ -119,6 +119,8 @@ class ChestController final : public Component {
   float firstPacketChance = 1;
   float secondPacketChance = 1;
   float thirdPacketChance = 1;
+  /// Of a figure's packet as the prize when it costs as much as the best big level's packet.
+  float minifigureChanceIfPricesEqual = 0.5f;
   std::shared_ptr<BigLevelsList> bigLevelsList;
 
   bool isChestShown = false;

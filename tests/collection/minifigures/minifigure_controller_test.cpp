@@ -10,6 +10,10 @@
 #include "engine/core/log.h"
 #include "engine/host/store.h"
 #include "level/location/location_chunk_helper.h"
+#include "meta/chests/chest_controller.h"
+#include "meta/chests/chest_prize_info.h"
+#include "meta/chests/chest_window.h"
+#include "meta/ranks/rank_manager.h"
 #include "services/ab_test_controller.h"
 #include "shell/progress/progress_manager.h"
 #include "support/app_test.h"
@@ -140,6 +144,28 @@ TEST_F(MinifigureControllerTest, SwitchedOffItHearsNothingAndDrawsNoFigure) {
   MinifigureWindow::OnBuyButtonClicked();
   Step();
   EXPECT_EQ(ProgressManager::CoinsCount(), 460);
+}
+
+TEST_F(MinifigureControllerTest, AChestsMainPrizeIsAFiguresPacketOnceFiguresAreOpen) {
+  // The second series costs what the cheapest big level's packet does: the tie goes to the figure.
+  const Ref<ChestController> chests =
+      Spawn("name: Chests\nChestController: {minifigureChanceIfPricesEqual: 1}")
+          ->Get<ChestController>();
+  const auto mainPrize = [&] {
+    chests->CalculateBestPrice();
+    return *std::ranges::find_if(chests->CurrentChestPrizeInfos(), &ChestPrizeInfo::isMainPrize);
+  };
+  EXPECT_EQ(mainPrize().packetType, PacketType::BigLevel) << "below the figures' rank";
+
+  RankManager::SetRankIndex(AbTestController::RankForMinifigures);
+  const ChestPrizeInfo prize = mainPrize();
+  EXPECT_EQ(prize.packetType, PacketType::Minifigure);
+  EXPECT_TRUE(prize.isPacket);
+  EXPECT_THAT(chests->MinifigureKey(), testing::AnyOf("figure_bolt", "figure_rover"));
+
+  ChestWindow::OnWinPacket();
+  EXPECT_NE(MinifigureController::IsMinifigureBought("figure_bolt"),
+            MinifigureController::IsMinifigureBought("figure_rover"));
 }
 
 }  // namespace
