@@ -88,6 +88,52 @@ TEST_F(MinifigureFlowTest, AFigureIsBoughtBuiltAndLookedAtByPointer) {
   EXPECT_EQ(*CollectionManager::SelectedLevelChunk, built->minifigure);
 }
 
+TEST_F(MinifigureFlowTest, ASwipeStepsToTheNextBuiltFigurePastEmptyPlacesAndUnbuiltOnes) {
+  Launch(true, 500, [] {
+    for (const auto& [key, place] : {std::pair{"figure_cat", 1}, {"figure_owl", 4}}) {
+      SavedLocationInfo info = SavedLocationInfo::Fresh(1);
+      info.isCompletedChunks[0] = true;
+      LocationChunkHelper::SaveLocationInfo(key, info);
+      MinifigureController::SetMinifigurePlaceIndex(key, place);
+    }
+    // Between them stands a figure not yet built.
+    MinifigureController::SetMinifigurePlaceIndex("figure_dog", 2);
+  });
+  OpenFromHome();
+  Tap(Window("MinifigureScreen")->Find("Safe/BrowseSlot/Browse"));
+  Run(1.5f);
+  const Ref<MinifigureHolder> holder = controller->CurrentHolder();
+  const auto figureAt = [&](int index) {
+    return holder->MinifigurePlaces()[size_t(index)].minifigure;
+  };
+  TapAt(OnScreen(figureAt(1)->object->Position() + Vec3(0, 0.6f, 0)));
+  Run(1.5f);
+  ASSERT_EQ(*CollectionManager::SelectedLevelChunk, figureAt(1));
+
+  // A finger moving left uncovers what lies to the right.
+  const Vec2 middle = Screen::Size() / 2.0f;
+  Drag(middle + Vec2(150, 0), middle - Vec2(150, 0), 0.3f);
+  Run(1.5f);
+  EXPECT_EQ(*CollectionManager::SelectedLevelChunk, figureAt(4));
+  Drag(middle + Vec2(150, 0), middle - Vec2(150, 0), 0.3f);
+  Run(1.5f);
+  EXPECT_EQ(*CollectionManager::SelectedLevelChunk, figureAt(4)) << "nothing built further on";
+  Drag(middle - Vec2(150, 0), middle + Vec2(150, 0), 0.3f);
+  Run(1.5f);
+  EXPECT_EQ(*CollectionManager::SelectedLevelChunk, figureAt(1));
+
+  // Back twice: browsing, then the shelf with the window's buttons.
+  const Ref<CollectionManager> collection = *CollectionManager::Instance;
+  Tap(Window("MinifigureScreen")->Find("Safe/BackSlot/Back"));
+  Run(1.5f);
+  EXPECT_TRUE(collection->StateMachine().IsIn<MinifigureCollectionState>());
+  Tap(Window("MinifigureScreen")->Find("Safe/BackSlot/Back"));
+  Run(2);
+  EXPECT_TRUE(collection->StateMachine().IsIn<MinifigureShelfCollectionState>());
+  EXPECT_FALSE(*CollectionManager::IsActive);
+  EXPECT_GT(Window("MinifigureScreen")->Find("Safe/BrowseSlot")->LocalScale().x, 0.9f);
+}
+
 /// The locations that the level manager has standing on the desk.
 int LocationsOnDesk() {
   const Ref<LevelManager> levels = Scenes::Find<LevelManager>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/start_hooks.h"
@@ -20,10 +21,12 @@ namespace toyshelf {
 /// rank that opens them and with coins to spend, past its splash.
 class MinifigureGameTest : public ServicesTest {
  protected:
-  void Launch(bool isFiguresOn = true, int coins = 500) {
+  /// `prepare` writes to the store before the game starts.
+  void Launch(bool isFiguresOn = true, int coins = 500, const std::function<void()>& prepare = {}) {
     setup.isDeveloper = true;
     setup.startHooks = StartHooks();
     RelaunchAsDeveloper(true);
+    if (prepare) prepare();
     AbTestController::SetMinifiguresEnabled(isFiguresOn);
     ProgressManager::SetLastCompletedLevel(1);
     ProgressManager::SetCoinsCount(coins);
