@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "meta/coins/add_coins_button.h"
 #include "meta/home/format_text.h"
 #include "meta/ranks/rank_manager.h"
 #include "services/velnor_controller.h"
@@ -37,6 +38,7 @@ void MinifigureWindow::Describe(Fields& fields) {
   fields("enabledButtonMaterial", enabledButtonMaterial);
   fields("disabledButtonMaterial", disabledButtonMaterial);
   fields("coinBuyText", coinBuyText)("collectionManager", collectionManager);
+  fields("addCoinsButton", addCoinsButton)("showHideAddCoinsAnimation", showHideAddCoinsAnimation);
 }
 
 void MinifigureWindow::OnCreate() {
@@ -144,6 +146,8 @@ void MinifigureWindow::Show(std::shared_ptr<BaseWindowInfo> screenInfo) {
       SetRectToMiddle(*showHideBuyButtonAnimation->object->Get<UiRect>());
       SetRectToMiddle(*showHidePlayButtonAnimation->object->Get<UiRect>());
     }
+    addCoinsButton->CheckCoinsButtonStatus(AddCoinsButton::ButtonPlace::Minifigures);
+    ShowButton(showHideAddCoinsAnimation);
   } else {
     BaseWindow::Show(screenInfo);
     WindowManager::Instance()->ShowCoinBar();
@@ -160,6 +164,7 @@ void MinifigureWindow::Hide(Action onComplete, bool isNeedDestroy) {
   BaseWindow::Hide(std::move(onComplete), isNeedDestroy);
   if (isNeedDestroy) HideButton(showHideProgressBarAnimation);
   HideButton(showHideReachRankAnimation);
+  HideButton(showHideAddCoinsAnimation);
   WindowManager::Instance()->HideCoinBar(false);
   HideButton(showHidePlayButtonAnimation);
   HideButton(showHideBuyButtonAnimation);
@@ -196,6 +201,7 @@ void MinifigureWindow::MinifigureController_OnMinifigureWindowNeedUpdate(
 
 void MinifigureWindow::MinifigureShelfCollectionState_OnEnter() {
   HideButton(showHideBackButtonAnimation);
+  ShowButton(showHideAddCoinsAnimation);
   ShowButton(showHideCollectionButtonAnimation);
   ShowButton(showHideBackToMenuButtonAnimation);
   ShowButton(showHideProgressBarAnimation);
@@ -209,6 +215,7 @@ void MinifigureWindow::MinifigureCollectionState_OnEnter(Vec3) {
   HideButton(showHideBackToMenuButtonAnimation);
   HideButton(showHidePlayButtonAnimation);
   HideButton(showHideBuyButtonAnimation);
+  HideButton(showHideAddCoinsAnimation);
   HideButton(showHideProgressBarAnimation);
 }
 

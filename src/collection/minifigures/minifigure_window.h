@@ -8,6 +8,7 @@
 
 namespace toyshelf {
 
+class AddCoinsButton;
 class BaseAnimation;
 class Button;
 class CollectionManager;
@@ -73,6 +74,8 @@ class MinifigureWindow final : public BaseWindow {
   std::shared_ptr<TextStyle> disabledButtonMaterial;
   Ref<Text> coinBuyText;
   Ref<CollectionManager> collectionManager;
+  Ref<AddCoinsButton> addCoinsButton;
+  Ref<BaseAnimation> showHideAddCoinsAnimation;
 
   bool isMinifigureAvailable = false;
   bool isPacketAvailable = false;
