@@ -70,8 +70,6 @@ void MinifigureWindow::OnStart() {
   }
 }
 
-void MinifigureWindow::OnDestroy() { BaseWindow::OnDestroy(); }
-
 void MinifigureWindow::ShowButton(const Ref<BaseAnimation>& animation) {
   if (animation && !animation->IsShow()) animation->Show(nullptr);
 }

@@ -42,7 +42,6 @@ class MinifigureWindow final : public BaseWindow {
  private:
   void OnCreate() override;
   void OnStart() override;
-  void OnDestroy() override;
 
   void MinifigureController_OnEnter(bool isFromMenu, Vec3 shelfPosition, int seriesNumber);
   void MinifigureController_OnMinifigureWindowNeedUpdate(const MinifigureWindowInfo& info);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/assets/json.h"
+#include "engine/core/log.h"
+#include "engine/host/device.h"
 #include "engine/host/store.h"
 #include "engine/render/material.h"
 #include "level/location/location_chunk_helper.h"
@@ -66,6 +69,12 @@ void MinifiguresList::UpdateSavedLevelInfo(const std::string& key) {
   if (!isInitialized) Init();
   savedLevelInfoByKey[key] = LocationChunkHelper::GetSavedLocationInfo(key, kFigureParts);
   Assets::ReleaseUnused();
+}
+
+void MinifiguresList::GeneratePricesJsonEditor() const {
+  const std::string text = ToJson(jsonMinifigureInfo);
+  LogInfo("{}", text);
+  Device::SetClipboard(text);
 }
 
 const SavedLocationInfo& MinifiguresList::SavedLevelInfo(const std::string& key) {

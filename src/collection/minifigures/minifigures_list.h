@@ -25,6 +25,10 @@ class MinifiguresList final : public Asset {
   /// The cached record of the figure; a fresh one when it has none.
   const SavedLocationInfo& SavedLevelInfo(const std::string& key);
 
+  /// Authoring: the default prices as the JSON record that a remote override would give, in the
+  /// log and on the clipboard.
+  void GeneratePricesJsonEditor() const;
+
   const std::vector<MinifigureSettings>& Settings() const { return minifigureSettings; }
   const JsonMinifigureInfo& DefaultMinifigurePrices() const { return jsonMinifigureInfo; }
   const Sprite& IconSprite() const { return iconSprite; }

@@ -7,7 +7,10 @@
 
 #include "collection/minifigures/minifigure_holder.h"
 #include "collection/minifigures/minifigure_window.h"
+#include "collection/minifigures/minifigures_list.h"
+#include "engine/assets/json.h"
 #include "engine/core/log.h"
+#include "engine/host/device.h"
 #include "engine/host/store.h"
 #include "level/location/location_chunk_helper.h"
 #include "meta/chests/chest_controller.h"
@@ -72,6 +75,16 @@ TEST_F(MinifigureControllerTest, APacketCostsTheLastPriceStepThatTheFiguresHadRe
       [&](const std::string& line, const std::string&, LogType) { lines.push_back(line); });
   EXPECT_EQ(controller->GetPriceForMinifigureSeries(2), MinifigureController::kFallbackPrice);
   EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("overriding 50")));
+}
+
+TEST_F(MinifigureControllerTest, TheDefaultPricesGoToTheClipboardAsTheirJsonRecord) {
+  const auto list = Assets::Load<MinifiguresList>("minifigures/priced");
+  list->GeneratePricesJsonEditor();
+  const std::optional<JsonMinifigureInfo> read = FromJson<JsonMinifigureInfo>(Device::Clipboard());
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->prices.size(), 3u);
+  EXPECT_EQ(read->prices[1].completedMinifigures, 2);
+  EXPECT_EQ(read->prices[2].price, 90);
 }
 
 TEST_F(MinifigureControllerTest, TheNextFigureIsOneNeitherBoughtNorBuilt) {
