@@ -17,6 +17,7 @@ class AbTestController {
   static constexpr const char* IS_QUESTION_BOX_AVAILABLE = "is_question_box_available";
   static constexpr const char* IS_AD_BOARD_ENABLED = "is_ad_board_enabled";
   static constexpr const char* CURRENT_TEST_GENERATOR_STRING_KEY = "current_test_generator";
+  static constexpr const char* IS_MINIFIGURES_ENABLED = "is_minifigures_enabled";
 
   // Developer switches. Setting one outside developer mode changes nothing.
   static bool IsInstructionLevel() { return ReadSwitch(IS_INSTRUCTION_LEVEL); }
@@ -25,6 +26,9 @@ class AbTestController {
   static void SetSortingEnabled(bool isOn) { SaveSwitch(IS_SORTING_ENABLED, isOn); }
   static bool IsMixedMechanicAvailable() { return ReadSwitch(IS_MIXED_MECHANIC_ENABLED); }
   static void SetMixedMechanicAvailable(bool isOn) { SaveSwitch(IS_MIXED_MECHANIC_ENABLED, isOn); }
+  /// The figures stay off in the game as shipped; a developer run may turn them on to try them.
+  static bool IsMinifiguresEnabled() { return ReadSwitch(IS_MINIFIGURES_ENABLED); }
+  static void SetMinifiguresEnabled(bool isOn) { SaveSwitch(IS_MINIFIGURES_ENABLED, isOn); }
   static bool IsQuestionBoxMaterial() { return ReadSwitch(IS_QUESTION_BOX_AVAILABLE); }
   static void SetQuestionBoxMaterial(bool isOn) { SaveSwitch(IS_QUESTION_BOX_AVAILABLE, isOn); }
 
@@ -52,7 +56,6 @@ class AbTestController {
   static constexpr bool IsLevelAnimationRequireRewardVideo = false;
   static constexpr int LevelAnimationPrice = 30;
   static constexpr bool IsStickerAvailable = true;
-  static constexpr bool IsMinifiguresEnabled = false;
   static constexpr int RankForMinifigures = 3;
 
   template <class T>

@@ -5,6 +5,8 @@
 
 #include "author/pieces.h"
 #include "author/verbs.h"
+#include "collection/minifigures/minifigure_controller.h"
+#include "collection/minifigures/minifigures_list.h"
 #include "engine/assets/asset_files.h"
 #include "engine/assets/template.h"
 #include "engine/core/fault.h"
@@ -23,13 +25,6 @@ bool IsTemplate(const Data& document) {
   for (const Data& entry : document.Entries()) {
     if (entry.key == "name" || entry.key == "use" || entry.key == "children") return true;
     if (!entry.key.empty() && std::isupper(static_cast<unsigned char>(entry.key[0]))) return true;
-  }
-  return false;
-}
-
-bool Carries(const SceneObject& root, std::string_view typeName) {
-  for (const auto& component : root.Components()) {
-    if (TypeName(typeid(*component)) == typeName) return true;
   }
   return false;
 }
@@ -53,6 +48,23 @@ bool IsBigLevel(const std::string& path) {
   return paths.contains(path);
 }
 
+// A figure is a location that a series of the figures' room names.
+bool IsFigure(const std::string& path) {
+  static const std::set<std::string> paths = [] {
+    std::set<std::string> named;
+    const auto room = Template<MinifigureController>::Load("minifigures/minifigure_room");
+    if (!room) return named;
+    for (const std::shared_ptr<MinifiguresList>& list : room->MinifiguresLists()) {
+      if (!list) continue;
+      for (const MinifigureSettings& settings : list->Settings()) {
+        named.insert(settings.ResourcePath());
+      }
+    }
+    return named;
+  }();
+  return paths.contains(path);
+}
+
 void CheckTemplate(const std::string& path, const std::string& file, const Data* document,
                    Findings& findings, Census& census) {
   try {
@@ -61,8 +73,9 @@ void CheckTemplate(const std::string& path, const std::string& file, const Data*
     SceneObject& root = loaded->Root();
     CheckTexts(root, file, document, findings);
     CheckModels(root, file, document, findings);
-    if (root.Get<LocationChunk>()) ++(IsBigLevel(path) ? census.bigLevels : census.locations);
-    census.figures += Carries(root, "Minifigure") ? 1 : 0;
+    if (root.Get<LocationChunk>()) {
+      ++(IsBigLevel(path) ? census.bigLevels : IsFigure(path) ? census.figures : census.locations);
+    }
   } catch (const AssetError& error) {
     findings.Add(error.what());
   }

@@ -16,6 +16,11 @@ void ReachGame(Session& session) {
   session.Run(4);
 }
 
+void ReachGameAsDeveloper(Session& session) {
+  session.Launch({}, true);
+  session.Run(4);
+}
+
 void TapAt(Session& session, Vec2 point) {
   InputFeed::Finger(0, TouchPhase::Began, point);
   session.Step();
@@ -42,6 +47,11 @@ void PressKey(Session& session, KeyCode key) {
   InputFeed::Key(key, true);
   session.Step();
   InputFeed::Key(key, false);
+  session.Step();
+}
+
+void TypeText(Session& session, const std::string& text) {
+  InputFeed::Text(text);
   session.Step();
 }
 

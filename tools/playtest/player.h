@@ -11,10 +11,14 @@ class Session;
 
 /// Launches the game and waits until the splash has given way to it.
 void ReachGame(Session& session);
+/// The same in a developer run, as `--dev` starts it.
+void ReachGameAsDeveloper(Session& session);
 /// A finger goes down on a screen point and up again, a frame each.
 void TapAt(Session& session, Vec2 point);
 /// Presses and lets go of a key, a frame each.
 void PressKey(Session& session, KeyCode key);
+/// Types `text` on the keyboard in one frame, as into the box that has the keys.
+void TypeText(Session& session, const std::string& text);
 /// Taps the middle of the object whose path ends with `path`, such as "Window/Close", where it is
 /// on screen: a finger goes down and up, a frame each. Throws when no active object has a rect
 /// there.

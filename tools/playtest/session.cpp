@@ -39,9 +39,11 @@ Session::Session(LaunchOptions options) : options(std::move(options)) {}
 
 Session::~Session() = default;
 
-void Session::Launch(const std::string& scene) {
+void Session::Launch(const std::string& scene, bool isDeveloper) {
   app.reset();
-  app = std::make_unique<App>(options.Setup());
+  LaunchOptions launch = options;
+  launch.isDeveloper = launch.isDeveloper || isDeveloper;
+  app = std::make_unique<App>(launch.Setup());
   app->Open(scene.empty() ? Scenes::NameAt(0) : scene);
 }
 

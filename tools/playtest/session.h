@@ -18,8 +18,9 @@ class Session {
   explicit Session(LaunchOptions options);
   ~Session();
 
-  /// Launches the app on `scene`, or on the first scene; a running one is ended first.
-  void Launch(const std::string& scene = {});
+  /// Launches the app on `scene`, or on the first scene; a running one is ended first. A developer
+  /// run has the developer keys and switches on, as `--dev` does.
+  void Launch(const std::string& scene = {}, bool isDeveloper = false);
   void Step(int frames = 1);
   void Run(float seconds) { Step(static_cast<int>(seconds / kStep + 0.5f)); }
   /// One frame that took `seconds`, however long.

@@ -9,7 +9,7 @@ const std::vector<Stop>& Stops() {
     std::vector<Stop> all;
     for (std::vector<Stop> (*group)() :
          {ShellStops, RoadStops, ModelStops, StickerStops, ChestStops, MenuStops, ShopStops,
-          KindStops, BigLevelStops}) {
+          KindStops, BigLevelStops, DeveloperStops, FigureStops}) {
       for (Stop& stop : group()) all.push_back(std::move(stop));
     }
     return all;

@@ -3,6 +3,7 @@
 #include "collection/collection/collection_states.h"
 #include "collection/collection/rotate_gesture_tracker.h"
 #include "collection/collection/swipe_gesture_tracker.h"
+#include "collection/minifigures/minifigure_states.h"
 #include "collection/shelves/box_placement.h"
 #include "collection/shelves/shelf.h"
 #include "collection/shelves/shelf_manager.h"
@@ -56,6 +57,8 @@ void CollectionManager::Enter() {
   switch (startState) {
     case StartingState::ShelfState: stateMachine->ChangeState<ShelfCollectionState>(); break;
     case StartingState::MinifigureState:
+      stateMachine->ChangeState<MinifigureCollectionState>();
+      break;
     case StartingState::None: break;
   }
 }

@@ -1,6 +1,7 @@
 #include "collection/collection/collection_state_machine.h"
 
 #include "collection/collection/collection_states.h"
+#include "collection/minifigures/minifigure_states.h"
 #include "engine/core/log.h"
 
 namespace toyshelf {
@@ -20,6 +21,11 @@ std::string NameOf(const std::type_info& type) {
 CollectionStateMachine::CollectionStateMachine(CollectionManager& manager) {
   _states[typeid(DisabledCollectionState)] = std::make_unique<DisabledCollectionState>(manager);
   _states[typeid(ShelfCollectionState)] = std::make_unique<ShelfCollectionState>(manager);
+  _states[typeid(MinifigureShelfCollectionState)] =
+      std::make_unique<MinifigureShelfCollectionState>(manager);
+  _states[typeid(MinifigureCollectionState)] = std::make_unique<MinifigureCollectionState>(manager);
+  _states[typeid(SwipingMinifiguresCollectionState)] =
+      std::make_unique<SwipingMinifiguresCollectionState>(manager);
 }
 
 BaseCollectionState* CollectionStateMachine::Find(const std::type_info& type) {

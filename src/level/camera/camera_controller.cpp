@@ -1,5 +1,9 @@
 #include "level/camera/camera_controller.h"
 
+#include "collection/collection/collection_manager.h"
+#include "collection/minifigures/minifigure_controller.h"
+#include "collection/minifigures/minifigure_states.h"
+#include "collection/shelves/box_placement.h"
 #include "collection/shelves/shelf_manager.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
@@ -125,6 +129,12 @@ void CameraController::OnCreate() {
   BigLevelController::OnDrag.Subscribe(this, &CameraController::BigLevelController_OnDrag);
   BigLevelController::OnBigLevelsClosed.Subscribe(
       this, &CameraController::BigLevelController_OnBigLevelsClosed);
+  MinifigureController::OnEnter.Subscribe(this, &CameraController::MinifigureController_OnEnter);
+  MinifigureController::OnExit.Subscribe(this, &CameraController::MinifigureController_OnExit);
+  MinifigureCollectionState::OnEnter.Subscribe(
+      this, &CameraController::MinifigureCollectionState_OnEnter);
+  MinifigureController::OnStartCollectPacket.Subscribe(
+      this, &CameraController::MinifigureController_OnStartCollectPacket);
 }
 
 void CameraController::OnDestroy() {
@@ -355,6 +365,55 @@ void CameraController::BaseVarnockLevelMechanics_OnChunkConnected() {
   // The big levels bring the camera back to their own place.
   if (BigLevelController::IsBigLevelInitialized()) return;
   ToLocation(locationChunkAnimationInfo, false);
+}
+
+void CameraController::CollectionManager_OnMinifigureSwiped() {
+  const Ref<BoxPlacement> placement = *CollectionManager::SelectedBoxPlacement;
+  if (!placement) return;
+  SetNewCameraLocation(minifigureOnShelfOffsetLocation,
+                       transformFromShelfToMinifigureOnShelfAnimationInfo,
+                       placement->object->Position(), false, true);
+}
+
+void CameraController::MinifigureController_OnEnter(bool isLookingDown, Vec3 shelfPosition,
+                                                    int seriesNumber) {
+  (void)seriesNumber;
+  if (isLookingDown) {
+    SetNewCameraLocationLookingDown(
+        cameraMinifigureShelfOffsetLocation, transformCameraMinifigureLocationAnimationInfo,
+        rotateCameraMinifigureLocationAnimationInfo, shelfPosition, true);
+  } else {
+    SetNewCameraLocation(cameraMinifigureShelfOffsetLocation,
+                         transformCameraFromCollectionToMinifiguresShelfAnimationInfo,
+                         shelfPosition, false, true);
+  }
+}
+
+void CameraController::MinifigureController_OnExit(bool isToShelf) {
+  const Ref<ShelfManager> shelves = StandingShelves();
+  const Location& to = isToShelf && shelves ? shelves->CameraLocationForCurrentShelf()
+                                            : cameraLocationForLocationChunk;
+  SetNewCameraLocationLookingDown(to, transformFromMinifiuguresToMenuAnimationInfo,
+                                  rotateFromMinifiguresToMenuAnimationInfo, true);
+}
+
+void CameraController::MinifigureCollectionState_OnEnter(Vec3 shelfPosition) {
+  SetNewCameraLocation(cameraMinifigureCollectionOffsetLocation,
+                       transformCameraMinifigureCollectionLocationAnimationInfo, shelfPosition,
+                       false, true);
+}
+
+void CameraController::MinifigureController_OnStartCollectPacket(Vec3 packetPosition,
+                                                                 bool isPacketDropping) {
+  if (isPacketDropping) {
+    SetNewCameraLocationLookingDown(minifigurePacketDropLocation,
+                                    transformToMinifigurePacketDropLocation,
+                                    rotateToMinifigurePacketDropLocation, packetPosition, true);
+  } else {
+    SetNewCameraLocationLookingDown(minifigureCollectLocation,
+                                    transformToMinifigurePacketDropLocation,
+                                    rotateToMinifigurePacketDropLocation, true);
+  }
 }
 
 void CameraController::ChestController_OnGoToChest() {

@@ -79,6 +79,9 @@ class CameraController : public Singleton<CameraController> {
     isCameraFromLevelInializeDisabled = value;
   }
 
+  /// The figure, or packet, on the collection's selected place of a series shelf.
+  void CollectionManager_OnMinifigureSwiped();
+
   /// The viewpoint of the location on the table, and the one chosen when a mechanic last started.
   const Location& CameraLocationForLocationChunk() const { return cameraLocationForLocationChunk; }
   const Location& CurrentNormalLocation() const { return currentNormalLocation; }
@@ -118,6 +121,10 @@ class CameraController : public Singleton<CameraController> {
   void BigLevelPiarWindow_OnNeedGoToBigLevel(int bigLevelIndex);
   void BigLevelController_OnDrag(Vec3 cameraPosition);
   void BigLevelController_OnBigLevelsClosed(bool isFromShelf);
+  void MinifigureController_OnEnter(bool isLookingDown, Vec3 shelfPosition, int seriesNumber);
+  void MinifigureController_OnExit(bool isToShelf);
+  void MinifigureCollectionState_OnEnter(Vec3 shelfPosition);
+  void MinifigureController_OnStartCollectPacket(Vec3 packetPosition, bool isPacketDropping);
   /// The location on the desk, under the lock.
   void ToLocation(const AnimationInfo& animationInfo, bool isImmediate);
 

@@ -21,6 +21,7 @@
 #include "shell/audio/audio_mrg.h"
 #include "shell/helpers/extensions.h"
 #include "shell/input/touch_manager.h"
+#include "ui/debug/debug_window.h"
 
 namespace toyshelf {
 
@@ -89,6 +90,10 @@ ObjectPartByCounts* InstructionController::GroupOf(const Ref<ObjectPart>& part) 
 Vec3 InstructionController::ScaleOfGroupOf(const Ref<ObjectPart>& part) {
   const ObjectPartByCounts* group = GroupOf(part);
   return group ? group->lossyScales : Vec3(1);
+}
+
+void InstructionController::OnCreate() {
+  DebugWindow::OnAutoCollect.Subscribe(this, &InstructionController::DebugWindow_OnAutoCollect);
 }
 
 void InstructionController::Initialize(Ref<Chunk> newChunk, Ref<PartsPack> partsPack) {

@@ -51,8 +51,10 @@ class InstructionController final : public BaseController {
   static inline Event<int, int> OnPartsCountChanged;
 
  private:
+  void OnCreate() override;
   void OnUpdate() override;
   void OnDestroy() override;
+  void DebugWindow_OnAutoCollect(float duration) { StartAutoCollect(duration); }
 
   void Packet_OnPacketOpened();
   void AfterPacketRotated();

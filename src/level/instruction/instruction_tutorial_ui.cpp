@@ -8,6 +8,7 @@
 #include "level/instruction/instruction_controller.h"
 #include "level/instruction/objects_count_ui_element.h"
 #include "level/mechanics/base_varnock_level_mechanics.h"
+#include "level/mechanics/test_chunk_controller.h"
 #include "level/model/chunk.h"
 #include "level/model/object_part.h"
 #include "mechanics/stickers/sticker_mechanic_controller.h"
@@ -37,6 +38,8 @@ void InstructionTutorialUi::OnCreate() {
   BaseVarnockLevelMechanics::OnModelCollected.Subscribe(this, &InstructionTutorialUi::HideAll);
   StickerMechanicController::OnStartShow.Subscribe(this,
                                                    [this](const ChunkStickerInfo&) { HideAll(); });
+  TestChunkController::OnTestLevelInitialize.Subscribe(
+      this, &InstructionTutorialUi::TestChunkController_OnTestLevelInitialize);
 }
 
 void InstructionTutorialUi::OnDestroy() { tween::Kill(this); }

@@ -29,6 +29,9 @@ class InstructionTutorialUi final : public Component {
  private:
   void OnCreate() override;
   void OnDestroy() override;
+  /// The developer scene that tries a chunk shows the labels from its start. The two table
+  /// handlers are already subscribed: once more would make every label twice.
+  void TestChunkController_OnTestLevelInitialize() { labelsRoot->SetActive(true); }
 
   Template<ObjectsCountUiElement> objectCountUiElementPrefab;
   /// Of a label from its group, in fractions of the screen.

@@ -1,5 +1,6 @@
 #include "level/instruction/tutorial_ui_controller.h"
 
+#include "collection/minifigures/minifigure_controller.h"
 #include "level/instruction/instruction_controller.h"
 #include "level/instruction/ui_tutorial.h"
 #include "level/level/level.h"
@@ -44,6 +45,13 @@ void TutorialUiController::OnCreate() {
   StickerMechanicController::OnStickerPackShowed.Subscribe(
       this, [this] { CreateNewTutorial(unstickStickerTutorialPrefab); });
   Sticker::OnDragUnstick.Subscribe(this, [hide](float) { hide(); });
+  MinifigureController::OnNeedShowHideOpenPack.Subscribe(this, [this](bool isShow) {
+    if (isShow) {
+      CreateNewTutorial(tapToStartAnimation);
+    } else {
+      TryHideCurrentTutorial();
+    }
+  });
   if (BoxOpenModule::IsBoxReady()) CreateNewTutorial(openBoxTutorialPrefab);
 }
 

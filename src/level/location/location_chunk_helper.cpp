@@ -91,6 +91,11 @@ void LocationChunkHelper::VipPacketCompleted(int levelNumber) {
   levels.push_back(levelNumber);
 }
 
+void LocationChunkHelper::ForgetCachedLists() {
+  levelKeysWithAnimation->reset();
+  levelsWithCompletedGoldPackets->reset();
+}
+
 std::string LocationChunkHelper::LevelsNumbersWithCompletedGoldPackets() {
   return Store::GetString(LEVELS_NUMBERS_WITH_COMPLETED_GOLD_PACKETS_KEY);
 }

@@ -14,8 +14,8 @@ struct ChunkByObject;
 
 /// Every saved record about locations, in the store: each location's progress as JSON under its
 /// key, the locations whose idle animation is unlocked, and the levels whose golden packet was
-/// built, and where each sticker is stuck. The two lists are read once a run and then kept;
-/// neither is ever cleared.
+/// built, and where each sticker is stuck. The two lists are read once and then kept until
+/// `ForgetCachedLists`.
 class LocationChunkHelper {
  public:
   static constexpr const char* SAVED_LOCATION_CHUNK_INFO_PREFIX_KEY = "saved_location_chunk_info_";
@@ -40,6 +40,8 @@ class LocationChunkHelper {
   static bool IsGoldPacketCompleted(int levelNumber);
   static void VipPacketCompleted(int levelNumber);
   static std::string LevelsNumbersWithCompletedGoldPackets();
+  /// Has the two lists read again from the store when next asked, as after a wipe of the save.
+  static void ForgetCachedLists();
   static void SetLevelsNumbersWithCompletedGoldPackets(const std::string& text);
 
   /// The key of the sticker of that index among the location's stickers, saved for that level.

@@ -19,6 +19,7 @@
 #include "shell/audio/audio_clip_path.h"
 #include "shell/audio/audio_mrg.h"
 #include "shell/input/touch_manager.h"
+#include "ui/debug/debug_window.h"
 
 namespace toyshelf {
 
@@ -69,6 +70,10 @@ Ref<ObjectPart> Place2Controller::NeededPart() const {
   const auto& parts = details[currentNeededDetailIndex]->Parts();
   if (currentNeededPartIndex >= static_cast<int>(parts.size())) return {};
   return parts[currentNeededPartIndex];
+}
+
+void Place2Controller::OnCreate() {
+  DebugWindow::OnAutoCollect.Subscribe(this, &Place2Controller::DebugWindow_OnAutoCollect);
 }
 
 void Place2Controller::Initialize(Ref<Chunk> newChunk, Ref<PartsPack> partsPack) {

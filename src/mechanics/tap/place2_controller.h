@@ -55,7 +55,9 @@ class Place2Controller final : public BaseController {
   static inline Event<> OnTap;
 
  private:
+  void OnCreate() override;
   void OnDestroy() override;
+  void DebugWindow_OnAutoCollect(float duration) { StartAutoCollect(duration); }
   void OnUpdate() override;
 
   void Packet_OnPacketOpened();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "collection/minifigures/minifigure_controller.h"
 #include "engine/core/random.h"
 #include "engine/host/store.h"
 #include "engine/input/input.h"
@@ -21,9 +22,11 @@
 #include "meta/chests/key.h"
 #include "meta/chests/key_bar.h"
 #include "meta/ranks/rank_manager.h"
+#include "services/ab_test_controller.h"
 #include "services/exit_view.h"
 #include "shell/helpers/extensions.h"
 #include "shell/progress/progress_manager.h"
+#include "ui/debug/debug_window.h"
 #include "ui/windows/window_manager.h"
 
 namespace toyshelf {
@@ -62,6 +65,7 @@ void ChestController::Describe(Fields& fields) {
   fields("maxCoinsAmount", maxCoinsAmount)("coinsStep", coinsStep);
   fields("bestCoinsAmount", bestCoinsAmount)("firstPacketChance", firstPacketChance);
   fields("secondPacketChance", secondPacketChance)("thirdPacketChance", thirdPacketChance);
+  fields("minifigureChanceIfPricesEqual", minifigureChanceIfPricesEqual);
   fields("bigLevelsList", bigLevelsList);
 }
 
@@ -93,6 +97,7 @@ void ChestController::OnCreate() {
   ChestWindow::OnKeysAdded.Subscribe(this, &ChestController::ChestWindow_OnKeysAdded);
   ChestWindow::OnClosed.Subscribe(this, &ChestController::ChestWindow_OnClosed);
   ChestWindow::OnWinPacket.Subscribe(this, &ChestController::ChestWindow_OnWinPacket);
+  DebugWindow::OnFillKeys.Subscribe(this, &ChestController::DebugWindow_OnFillKeys);
 }
 
 void ChestController::OnDestroy() {
@@ -192,6 +197,20 @@ void ChestController::CalculateBestPrice() {
   }
 
   Random& random = Random::Shared();
+  // With the figures on and open, a figure's packet is the prize when it costs less.
+  const Ref<MinifigureController> figures = Scenes::Find<MinifigureController>();
+  const MinifigureSettings* figure = nullptr;
+  if (AbTestController::IsMinifiguresEnabled() && figures && !MinifigureController::IsLocked()) {
+    const int price = figures->NextPrice(minifigureSeriesNumber);
+    const bool isCheaper = bigLevelIndex < 0 || price < bestPrice ||
+                           (price == bestPrice && random.Float() < minifigureChanceIfPricesEqual);
+    if (isCheaper) figure = figures->GetNextRandomSettings(minifigureSeriesNumber);
+  }
+  if (figure) {
+    packetType = PacketType::Minifigure;
+    minifigureKey = figure->key;
+  }
+
   const int steps = coinsStep > 0 ? (maxCoinsAmount - minCoinsAmount) / coinsStep : 0;
   currentChestPrizeInfos.assign(kChestCount, {});
   for (ChestPrizeInfo& prize : currentChestPrizeInfos) {
@@ -205,7 +224,13 @@ void ChestController::CalculateBestPrice() {
                                                                        : 5;
   ChestPrizeInfo& prize = currentChestPrizeInfos[main];
   prize.isMainPrize = true;
-  if (bigLevelIndex >= 0) {
+  if (figure) {
+    prize.isPacket = true;
+    prize.packetType = PacketType::Minifigure;
+    prize.packetMaterial = figure->packetMaterial;
+    prize.packetSprite = figure->packetSprite;
+    prize.prizeAmount = 1;
+  } else if (bigLevelIndex >= 0) {
     const BigLevelSettings& level =
         bigLevelsList->BigLevelsSettings()[static_cast<size_t>(bigLevelIndex)];
     prize.isPacket = true;
@@ -280,7 +305,11 @@ void ChestController::TryOpenChest() {
 void ChestController::ChestWindow_OnWinPacket() {
   const auto main = std::ranges::find_if(currentChestPrizeInfos, &ChestPrizeInfo::isMainPrize);
   if (main == currentChestPrizeInfos.end() || !main->isPacket) return;
-  if (main->packetType == PacketType::BigLevel && !bigLevelKey.empty()) {
+  if (main->packetType == PacketType::Minifigure) {
+    if (const Ref<MinifigureController> figures = Scenes::Find<MinifigureController>()) {
+      figures->WinPacket(minifigureSeriesNumber);
+    }
+  } else if (main->packetType == PacketType::BigLevel && !bigLevelKey.empty()) {
     BigLevelStorage::SavedInfoByKey(bigLevelKey).BuyPackets(main->prizeAmount);
     BigLevelStorage::SaveInfoByKey(bigLevelKey);
   }

@@ -91,6 +91,7 @@ class ChestController final : public Component {
   void TryOpenChest();
   void AfterClose();
   void ChestWindow_OnKeysAdded();
+  void DebugWindow_OnFillKeys() { SetKeysCount(2); }
   void ChestWindow_OnClosed(bool isNeedBuild, PacketType packetType);
   void ChestWindow_OnWinPacket();
 
@@ -118,6 +119,8 @@ class ChestController final : public Component {
   float firstPacketChance = 1;
   float secondPacketChance = 1;
   float thirdPacketChance = 1;
+  /// Of a figure's packet as the prize when it costs as much as the best big level's packet.
+  float minifigureChanceIfPricesEqual = 0.5f;
   std::shared_ptr<BigLevelsList> bigLevelsList;
 
   bool isChestShown = false;

@@ -1,5 +1,6 @@
 #include "meta/home/menu_button.h"
 
+#include "collection/minifigures/minifigure_controller.h"
 #include "engine/core/time.h"
 #include "engine/host/store.h"
 #include "engine/ui/button.h"
@@ -68,11 +69,11 @@ void MenuButton::Show(float delay) {
       if (IsBigLevelPacketAffordable()) ShowNotification();
       break;
     case MenuButtonType::MinifiguresButton:
-      isLocked = true;
+      isLocked = !AbTestController::IsMinifiguresEnabled() || MinifigureController::IsLocked();
       UpdateLock();
       if (lockText) {
         lockText->text =
-            AbTestController::IsMinifiguresEnabled
+            AbTestController::IsMinifiguresEnabled()
                 ? FormatText(
                       LOCK_MINIFIGURES_RANK,
                       VelnorController::GetLocalizedString(

@@ -5,6 +5,7 @@
 
 #include "collection/collection/collection_manager.h"
 #include "collection/collection/collection_states.h"
+#include "collection/minifigures/minifigure_controller.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -73,6 +74,8 @@ void MenuWindow::OnCreate() {
   for (const Ref<MenuButton>& button : menuButtons) {
     button->OnPress.Subscribe(this, &MenuWindow::MenuButton_OnPress);
   }
+  MinifigureController::OnNeedShowExtraUi.Subscribe(
+      this, &MenuWindow::MinifigureController_OnNeedShowExtraUi);
 }
 
 void MenuWindow::OnStart() {
@@ -211,6 +214,25 @@ void MenuWindow::Level_OnNeedShowStartOpenBoxButton() {
   if (!isFirstShow) ShowPushItem();
 }
 
+void MenuWindow::MinifigureController_OnNeedShowExtraUi(bool isShelf) {
+  // Back from the figures, the hint says again what a tap does next.
+  const bool isReplay = *CollectionManager::IsPlayingCollectionBox;
+  if (isShelf) {
+    if (isReplay) return;
+    startShowButtonText->text = VelnorController::GetLocalizedString(START_TEXT_KEY);
+    isBuildButtonShown = false;
+    showHideStartTutorialAnimation->Show(nullptr);
+    ShowMenuButtons();
+    if (!showHideRankAnimationInfo->IsShow()) ShowRankPanel({});
+    return;
+  }
+  AddToShowAnimations(showHideStartTutorialAnimation);
+  showHideStartTutorialAnimation->Show(nullptr);
+  startShowButtonText->text = VelnorController::GetLocalizedString(BUILD_TEXT_KEY);
+  isBuildButtonShown = true;
+  if (!isReplay) ShowMenuButtons();
+}
+
 void MenuWindow::Level_OnNeedShowBuildButton() {
   if (isGoldenPacket) return;
   AddToShowAnimations(showHideStartTutorialAnimation);
@@ -300,6 +322,11 @@ void MenuWindow::MenuButton_OnPress(MenuButtonType type) {
       WindowManager::Instance()->ShowWindow(WindowType::ShopScreen);
       break;
     case MenuButtonType::EpicLevels: OnEpicLevelButtonClicked(); break;
+    case MenuButtonType::MinifiguresButton:
+      WindowManager::Instance()->Hide(
+          WindowType::MenuScreen,
+          {this, [] { MinifigureController::Instance()->ShowMinifigureWindow(true, 1); }});
+      break;
     case MenuButtonType::MySets:
       if (!collectionManagerPrefab) break;
       collectionManager = Instantiate(collectionManagerPrefab, collectionManagerParent);

@@ -86,6 +86,7 @@ class MenuWindow final : public BaseWindow {
   void TapController_OnDown();
   void SplashScreen_OnGameSceneLoad();
   void MenuButton_OnPress(MenuButtonType type);
+  void MinifigureController_OnNeedShowExtraUi(bool isShelf);
   void ShowGoldenPacketUiWhenPlaced();
   void CreateAndShowGoldenPacketUi();
   void GoldPacketUi_OnButtonClicked(bool isAccept);

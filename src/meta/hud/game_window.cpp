@@ -1,5 +1,6 @@
 #include "meta/hud/game_window.h"
 
+#include "collection/minifigures/minifigure_controller.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "level/level/level.h"
@@ -35,6 +36,8 @@ void GameWindow::OnCreate() {
   SortController::OnAllSorted.Subscribe(this, &GameWindow::SortController_OnAllSorted);
   StickerMechanicController::OnStartShow.Subscribe(
       this, &GameWindow::StickerMechanicController_OnStartShow);
+  MinifigureController::OnNeedHideHomeButton.Subscribe(this,
+                                                       [this] { isNeedHideHomeButton = true; });
   autoCollectButton->OnClick.Subscribe(this, [this] {
     VelnorController::ShowRewarded(kAutoCollectPlace, {this, [this](bool isSuccess) {
                                                          if (isSuccess) AutoCollect();
@@ -68,7 +71,7 @@ void GameWindow::BaseController_OnPacketOpened() {
           VelnorController::IsRewardedAvailable(kAutoCollectPlace));
     }
   }
-  showHideHomeButtonAnimation->Show(nullptr);
+  if (!isNeedHideHomeButton) showHideHomeButtonAnimation->Show(nullptr);
 }
 
 void GameWindow::SortController_OnAllSorted(AnimationInfo, float) {

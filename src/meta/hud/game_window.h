@@ -49,6 +49,8 @@ class GameWindow final : public BaseGameWindow {
   std::vector<Ref<SceneObject>> places;
   Ref<SceneObject> rawImagePreviewObject;
   Template<StickerMechanicUiController> stickerMechanicUiControllerPrefab;
+  /// A figure is built: the home button would leave a level that is not being played.
+  bool isNeedHideHomeButton = false;
 };
 
 }  // namespace toyshelf

@@ -44,8 +44,10 @@ void SplashScreen::OnStart() {
   StartRoutine(CheckAdsIcon());
   isFirstLoading = !Store::HasKey(IS_FIRST_LOADING);
   Sequence().AppendInterval(delayBeforeLoad).AppendCallback({this, &SplashScreen::StartLoading});
-  SetLogEnabled(std::ranges::find(testProjectIds, Publisher::Current().ProjectId()) !=
-                testProjectIds.end());
+  // A developer run keeps the log on as well, for the developer window's console to show.
+  SetLogEnabled(Device::IsDeveloperMode() ||
+                std::ranges::find(testProjectIds, Publisher::Current().ProjectId()) !=
+                    testProjectIds.end());
 }
 
 Routine SplashScreen::CheckAdsIcon() {

@@ -48,7 +48,14 @@ void WindowManager::Describe(Fields& fields) {
 }
 
 void WindowManager::OnCreate() {
-  TouchManager::OnDebug.Subscribe(this, [this] { ShowWindow(WindowType::DebugScreen); });
+  // A developer window that was only hidden comes back.
+  TouchManager::OnDebug.Subscribe(this, [this] {
+    if (IsWindowActive(WindowType::DebugScreen)) {
+      ShowHiddenWindow(WindowType::DebugScreen);
+    } else {
+      ShowWindow(WindowType::DebugScreen);
+    }
+  });
   ZavuAdsManager::OnPlayAgainReward.Subscribe(this,
                                               &WindowManager::ZavuAdsManager_OnPlayAgainReward);
   if (coinBarPrefab) currentCoinBar = Instantiate(coinBarPrefab, coinBarTransform);

@@ -87,7 +87,8 @@ Ref<ObjectPart> InstructionPiece(const InstructionController& mechanic) {
   return {};
 }
 
-/// Drags along the strip of a packet that has come up, from its left end to past its right.
+}  // namespace
+
 bool OpenPacket(Session& session) {
   for (const Ref<Packet>& packet : Scenes::FindAll<Packet>()) {
     if (!packet->object->IsActive() || !packet->IsOpenAvailable()) continue;
@@ -102,12 +103,15 @@ bool OpenPacket(Session& session) {
   return false;
 }
 
+namespace {
+
 /// In the pile of the tap mechanic.
 bool TapInPile(Session& session, const Place2Controller& pile) {
   return TapLoosePiece(session, pile.NeededPart(), pile.RemainingParts());
 }
 
-/// Taps the piece the mechanic in play needs next.
+}  // namespace
+
 bool TapNeededPiece(Session& session) {
   if (const Ref<Place2Controller> pile = Scenes::Find<Place2Controller>()) {
     return TapInPile(session, *pile);
@@ -129,6 +133,8 @@ void PressModelIn(Session& session) {
   Lift(session, to);
   session.Run(0.3f);
 }
+
+namespace {
 
 /// One look at the screen and what a player does about it; false when there is nothing to do but
 /// wait.

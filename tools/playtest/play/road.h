@@ -30,6 +30,14 @@ bool QuitInPart(Session& session);
 /// when there is nothing to do but wait.
 bool ActOnPart(Session& session);
 
+/// Drags along the strip of a packet that has come up, from its left end to past its right; false
+/// when no packet waits to be opened.
+bool OpenPacket(Session& session);
+/// Taps the piece that the mechanic in play needs next; false when there is none to tap.
+bool TapNeededPiece(Session& session);
+/// A swipe down the middle of the screen, which presses a built model standing over its place in.
+void PressModelIn(Session& session);
+
 /// Plays `levels` more locations of the game scene from whatever the save holds, by pointer alone,
 /// looking at the scene each frame as a player looks at the screen. Pictures of the moments met
 /// first go to `shots` when it is set. Returns the exit code: 0 when every location was won with

@@ -16,6 +16,8 @@ std::vector<Stop> MenuStops();
 /// The sorting mechanic, the older level kinds and the helpers, each on its developer scene.
 std::vector<Stop> KindStops();
 std::vector<Stop> BigLevelStops();
+std::vector<Stop> DeveloperStops();
+std::vector<Stop> FigureStops();
 /// The stops along the game's own road, each played to from what the save holds.
 std::vector<Stop> RoadStops();
 

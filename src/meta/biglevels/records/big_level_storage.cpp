@@ -45,4 +45,8 @@ void BigLevelStorage::SaveInfoByKey(const std::string& key) {
   Store::SetString(SAVED_BIG_LEVELS_PREFIX_KEY + info.bigLevelKey, ToJson(info));
 }
 
+void BigLevelStorage::ReloadRecords() {
+  for (auto& [key, info] : *bigLevelSavedInfosByKey) info = GetSavedInfo(key);
+}
+
 }  // namespace toyshelf

@@ -24,6 +24,8 @@ class BigLevelStorage {
   static BigLevelSavedInfo& SavedInfoByKey(const std::string& key);
   /// Writes the storage's record of the key under its own `bigLevelKey`.
   static void SaveInfoByKey(const std::string& key);
+  /// Reads every record it holds again from the store, in place, as after a wipe of the save.
+  static void ReloadRecords();
 };
 
 }  // namespace toyshelf
