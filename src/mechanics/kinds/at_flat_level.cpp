@@ -34,6 +34,7 @@ void AtFlatLevel::Describe(Fields& fields) {
 }
 
 void AtFlatLevel::OnCreate() {
+  SingleChunkLevel::OnCreate();
   CameraController::OnCameraPlaced.Subscribe(this, &AtFlatLevel::CameraController_OnCameraPlaced);
 }
 

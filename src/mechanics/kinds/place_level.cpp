@@ -30,6 +30,7 @@ void PlaceLevel::Describe(Fields& fields) {
 }
 
 void PlaceLevel::OnCreate() {
+  SingleChunkLevel::OnCreate();
   ObjectPart::OnPartCollected.Subscribe(this, &PlaceLevel::ObjectPart_OnPartCollected);
 }
 

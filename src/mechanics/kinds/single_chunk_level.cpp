@@ -9,8 +9,13 @@
 #include "level/model/chunk.h"
 #include "level/model/detail.h"
 #include "level/model/object_part.h"
+#include "ui/debug/debug_window.h"
 
 namespace toyshelf {
+
+void SingleChunkLevel::OnCreate() {
+  DebugWindow::OnAutoCollect.Subscribe(this, &SingleChunkLevel::StartAutoCollect);
+}
 
 void SingleChunkLevel::Describe(Fields& fields) {
   fields("defaultEulerAnglesInPatternPart", defaultEulerAnglesInPatternPart);

@@ -37,6 +37,8 @@ class SingleChunkLevel : public BaseLevel {
   bool IsAllPlaced() const { return currentNeededDetailIndex >= static_cast<int>(details.size()); }
 
  protected:
+  /// Takes the developer window's auto-collect.
+  void OnCreate() override;
   void OnDestroy() override;
 
   /// Stores the info and readies its first chunk, which must be a `Chunk`, for building.

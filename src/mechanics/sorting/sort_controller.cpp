@@ -20,6 +20,7 @@
 #include "mechanics/sorting/local_collider.h"
 #include "meta/chests/key.h"
 #include "shell/helpers/extensions.h"
+#include "ui/debug/debug_window.h"
 
 namespace toyshelf {
 
@@ -63,6 +64,7 @@ void SortController::Describe(Fields& fields) {
 }
 
 void SortController::OnCreate() {
+  DebugWindow::OnAutoCollect.Subscribe(this, &SortController::StartAutoCollect);
   if (boxesCapLocalCollider) {
     boxesCapLocalCollider->OnEnterCollision.Subscribe(
         this, &SortController::BoxesCapLocalCollider_OnEnterCollision);

@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "mechanics/kinds/level_desk_test.h"
+#include "ui/debug/debug_window.h"
 
 namespace toyshelf {
 namespace {
@@ -83,7 +84,8 @@ TEST_F(DragLevelTest, ALetGoAwayFromTheHologramSendsThePieceBackAndOthersCannotB
 }
 
 TEST_F(DragLevelTest, AutoCollectWinsTheLevel) {
-  level->StartAutoCollect(0.05f);
+  // As the developer window asks for it.
+  DebugWindow::OnAutoCollect(0.05f);
   Run(20);
   EXPECT_TRUE(level->IsAllPlaced());
   EXPECT_EQ(ended, 1);

@@ -3,6 +3,7 @@
 #include "engine/physics/rigidbody.h"
 #include "mechanics/kinds/level_desk_test.h"
 #include "shell/effects/effect_handler.h"
+#include "ui/debug/debug_window.h"
 
 namespace toyshelf {
 namespace {
@@ -75,7 +76,8 @@ TEST_F(PlaceLevelTest, AWrongPieceIsCarriedAboveTheTableAndDroppedOnRelease) {
 }
 
 TEST_F(PlaceLevelTest, AutoCollectPlacesEveryPieceAndExits) {
-  level->StartAutoCollect(0.05f);
+  // As the developer window asks for it.
+  DebugWindow::OnAutoCollect(0.05f);
   Run(30);
   EXPECT_TRUE(level->IsAllPlaced());
   EXPECT_FALSE(level->IsAutoCollect());
