@@ -15,8 +15,10 @@
 #include "meta/biglevels/big_level_icon_ui.h"
 #include "meta/biglevels/big_level_progress_bar.h"
 #include "meta/biglevels/records/big_levels_list.h"
+#include "meta/coins/add_coins_button.h"
 #include "meta/home/format_text.h"
 #include "meta/ranks/rank_manager.h"
+#include "meta/shop/limited_offer_ui_controller.h"
 #include "services/velnor_app.h"
 #include "services/velnor_controller.h"
 #include "services/zavu_ads_manager.h"
@@ -67,6 +69,9 @@ void BigLevelWindow::Describe(Fields& fields) {
   fields("showHideCloseInspectModeButtonAnimation", showHideCloseInspectModeButtonAnimation);
   fields("showHideDegreesButtonAnimation", showHideDegreesButtonAnimation);
   fields("showHidePinchToZoomTextAnimation", showHidePinchToZoomTextAnimation);
+  fields("addCoinsButton", addCoinsButton)("showHideAddCoinsButtonAnimation",
+                                           showHideAddCoinsButtonAnimation);
+  fields("limitedOfferUiController", limitedOfferUiController);
 }
 
 void BigLevelWindow::OnCreate() {
@@ -135,6 +140,11 @@ void BigLevelWindow::Show(std::shared_ptr<BaseWindowInfo> screenInfo) {
   normalBuyPacketButtonPosition = buyPacketButtonRectTransform->AnchoredPosition();
   normalOpenPacketButtonPosition = openPacketButtonRectTransform->AnchoredPosition();
   UpdateNotifications();
+  if (addCoinsButton) {
+    addCoinsButton->CheckCoinsButtonStatus(AddCoinsButton::ButtonPlace::BigLevel);
+    addCoinsButton->Show({});
+  }
+  if (limitedOfferUiController) limitedOfferUiController->TryShowButton(info->startIndex);
   if (const Ref<ZavuAdsManager> ads = ZavuAdsManager::Instance()) {
     if (const Ref<ZavuPushItem> item = ads->PushItem()) item->Show();
   }
@@ -224,6 +234,7 @@ void BigLevelWindow::BigLevelController_OnBigLevelOnScreenUpdated(
         ShowButton(animateBigLevelButton, animateBigLevelButtonAnimation, false);
       }
       showHideBuyPacketButtonAnimation->Hide(false);
+      if (limitedOfferUiController) limitedOfferUiController->TryHideButton();
       openPacketButtonRectTransform->SetAnchoredPosition(
           {0, openPacketButtonRectTransform->AnchoredPosition().y});
     } else {
@@ -287,6 +298,7 @@ void BigLevelWindow::UpdateNotifications() {
 void BigLevelWindow::BigLevelController_OnBigLevelChanged(int levelIndex, int progress) {
   bigLevelProgressBar->SetNewMainIcon(levelIndex, static_cast<float>(progress));
   CheckNavigationButtons(false);
+  if (limitedOfferUiController) limitedOfferUiController->TryShowButton(levelIndex);
 }
 
 void BigLevelWindow::BigLevelController_OnScrollValueChanged(float value) {
@@ -327,9 +339,11 @@ void BigLevelWindow::BigLevelController_OnInspectionModeStarting() {
   for (const Ref<BaseAnimation>& animation :
        {showHideInspectButtonAnimation, showHideBuyPacketButtonAnimation,
         showHideOpenPacketButtonAnimation, showHideProgressBarAnimation,
-        showHideExitButtonAnimation, animateBigLevelButtonAnimation}) {
-    animation->Hide(false);
+        showHideExitButtonAnimation, animateBigLevelButtonAnimation,
+        showHideAddCoinsButtonAnimation}) {
+    if (animation) animation->Hide(false);
   }
+  if (limitedOfferUiController) limitedOfferUiController->HideButton();
   if (const Ref<WindowManager> windows = WindowManager::Instance()) windows->HideCoinBar(false);
   ShowHideNavigationButton(nextLevelButton, false, false);
   ShowHideNavigationButton(previousLevelButton, false, false);
@@ -359,6 +373,7 @@ void BigLevelWindow::BigLevelController_OnIspectionModeClosed() {
   inspectButton->isInteractable = true;
   BaseAnimationExtensions::Show(
       {showHideInspectButtonAnimation, showHideProgressBarAnimation, showHideExitButtonAnimation});
+  if (showHideAddCoinsButtonAnimation) showHideAddCoinsButtonAnimation->Show(nullptr);
   if (canShowAnimateButton) animateBigLevelButtonAnimation->Show(nullptr);
   if (const Ref<WindowManager> windows = WindowManager::Instance()) windows->ShowCoinBar();
 }

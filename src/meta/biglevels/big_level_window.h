@@ -13,7 +13,9 @@
 
 namespace toyshelf {
 
+class AddCoinsButton;
 class BaseAnimation;
+class LimitedOfferUiController;
 class BigLevelComingSoon;
 class BigLevelProgressBar;
 class Button;
@@ -121,6 +123,9 @@ class BigLevelWindow final : public BaseWindow, public DragHandler {
   Ref<BaseAnimation> showHideCloseInspectModeButtonAnimation;
   Ref<BaseAnimation> showHideDegreesButtonAnimation;
   Ref<BaseAnimation> showHidePinchToZoomTextAnimation;
+  Ref<AddCoinsButton> addCoinsButton;
+  Ref<BaseAnimation> showHideAddCoinsButtonAnimation;
+  Ref<LimitedOfferUiController> limitedOfferUiController;
 
   std::vector<BigLevelSettings> bigLevelsSettings;
   bool isCurrentComingSoon = false;

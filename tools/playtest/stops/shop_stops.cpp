@@ -35,11 +35,11 @@ void ReachShopOffer(Session& session) {
   PlayUntil(session, [] { return IsMenuUp(kEpicButton); });
   session.Run(1);
   TapObject(session, kEpicButton);
-  PlayUntil(
+  PlayOn(
       session, [] { return IsTappable("BigLevelScreen/Safe/Close"); }, 30);
   session.Run(1);
   TapObject(session, "BigLevelScreen/Safe/Close");
-  PlayUntil(
+  PlayOn(
       session, [] { return IsMenuUp(kShopButton); }, 30);
   session.Run(1);
   TapObject(session, kShopButton);
