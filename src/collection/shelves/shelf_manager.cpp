@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "collection/collection/collection_manager.h"
 #include "collection/shelves/shelf.h"
 #include "engine/tween/tween.h"
 #include "level/generation/generator.h"
@@ -126,10 +127,15 @@ void ShelfManager::CreateRoomTiles(float lastShelfPosition) {
 }
 
 void ShelfManager::SetLocationChunkToPlace(Ref<LocationChunk> chunk) {
-  currentShelf->SetChunkInLocation(chunk, transformLocationToShelfAnimationInfo,
-                                   zOffsetToPlaceLocationInShelf, yOffsetToPlaceLocationInShelf,
-                                   zPlaceLocationInShelfAnimationInfo,
-                                   finalPlaceLocationInShelAnimationInfo);
+  Ref<Shelf> target = currentShelf;
+  if (*CollectionManager::IsPlayingCollectionBox) {
+    target = GetShelf(*CollectionManager::CurrentShelfIndex);
+    currentShelf->CreateLevels();
+  }
+  target->SetChunkInLocation(chunk, transformLocationToShelfAnimationInfo,
+                             zOffsetToPlaceLocationInShelf, yOffsetToPlaceLocationInShelf,
+                             zPlaceLocationInShelfAnimationInfo,
+                             finalPlaceLocationInShelAnimationInfo);
 }
 
 void ShelfManager::SetCurrentShelfToShelfRoom() {

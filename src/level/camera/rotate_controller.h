@@ -25,6 +25,9 @@ class RotateController final : public Component {
   /// The object that turns, or an absent one.
   Ref<SceneObject> GetSelectedObject() const;
   bool IsActive() const { return static_cast<bool>(rotatingRigidbody); }
+  /// The selected object's world pose when it was selected.
+  Vec3 InitialPosition() const { return initialPosition; }
+  Quat InitialRotation() const { return initialRotation; }
 
   /// One drag step: what a drag source or the big level's screen reports.
   void ProcessDrag(Vec2 delta);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "collection/collection/collection_manager.h"
+#include "collection/shelves/shelf_box.h"
 #include "collection/shelves/shelf_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -65,6 +67,15 @@ int ToInt(const std::string& text) {
   } catch (const std::exception&) {
     return 0;
   }
+}
+
+bool IsReplay() {
+  return *CollectionManager::IsPlayingCollectionBox || *CollectionManager::IsPlayingGoldPacket;
+}
+
+/// The golden part of the selected location is played again.
+bool IsReplayingGoldenPart() {
+  return *CollectionManager::IsPlayingCollectionBox && *CollectionManager::IsPlayingGoldPacket;
 }
 
 /// The scene's shelves once their current shelf stands; none in a scene without shelves.
@@ -150,7 +161,8 @@ void Level::SetCurrentLevelState(LevelState state) {
   *isLevelActive = state == LevelState::ChoosePacket;
   if (state == currentLevelState) return;
   currentLevelState = state;
-  if (state == LevelState::OpenBox) {
+  // The collection's shelves stay while a replayed box is cut: the model goes back among them.
+  if (state == LevelState::OpenBox && !*CollectionManager::IsPlayingCollectionBox) {
     if (const Ref<ShelfManager> shelves = StandingShelves()) shelves->DestroyPreviousShelves();
   }
   OnLevelStateChanged(state);
@@ -164,11 +176,18 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
     LogWarning("level {} starts with no location", object->name);
     return;
   }
+  // A replay shares its location's key with any level on the same location, the one in
+  // progress too: it keeps its record to itself.
+  locationChunk->KeepRecord(!IsReplay());
+  locationChunk->SetReplayingGoldenPart(IsReplayingGoldenPart());
   const Ref<LocationChunk> previous = *previousLocation;
   // A level that follows a finished one in the same run starts its location afresh.
   if (previous) locationChunk->ClearSavedInfo();
   locationChunk->LoadLevelInfo();
   locationChunk->object->Translate(locationChunk->OffsetOnLevel());
+  if (*CollectionManager::IsPlayingCollectionBox && !*CollectionManager::IsPlayingGoldPacket) {
+    locationChunk->DisableVipChunk();
+  }
 
   if (previous) {
     if (const Ref<ShelfManager> shelves = StandingShelves()) {
@@ -183,7 +202,10 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
     while (OwedRankSteps() > 0) AddRankStep();
   }
 
-  isChunkCollectedFirstTime = locationChunk->IsFirstTime();
+  isChunkCollectedFirstTime =
+      locationChunk->IsFirstTime() &&
+      !(*CollectionManager::IsPlayingCollectionBox &&
+        *CollectionManager::IsReturningFromBigLevelsToCollectionItemBuilding);
   if (boxOpenModule) boxOpenModule->SetupMaterial(*locationChunk);
   LocationChunk::Setup setup = locationChunk->SetupLocation(false);
   notCompletedChunksByObjects = std::move(setup.notCompleted);
@@ -213,9 +235,11 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
       partsPacks.push_back(
           baseVarnockLevelMechanics->CreatePacketByChunk(part.chunkPrefab, object));
     }
-    if (hasVip && vipPacketPrefab) {
+    if (hasVip && vipPacketPrefab &&
+        (!*CollectionManager::IsPlayingCollectionBox || IsReplayingGoldenPart())) {
       partsPacks.push_back(Instantiate(vipPacketPrefab, object));
-      *isGoldenPack = notCompletedChunksByObjects.empty();
+      // A replayed golden part is built straight from its box, not offered.
+      *isGoldenPack = notCompletedChunksByObjects.empty() && !IsReplayingGoldenPart();
     }
   }
   std::erase_if(partsPacks, [](const Ref<PartsPack>& pack) { return !pack; });
@@ -261,7 +285,9 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
   }
 
   OnInitialized(locationChunk->IsFirstTime() && AbTestController::IsShelfAvailable);
-  if (*isGoldenPack) PrepareGoldenPacket();
+  if (*isGoldenPack && !*CollectionManager::IsPlayingGoldPacket) PrepareGoldenPacket();
+  // The replay's box waits for the collection to bring it to the table.
+  if (IsReplay()) isChunkCollectedFirstTime = false;
 }
 
 void Level::ScatterOnTable(SceneObject& target) const {
@@ -375,7 +401,7 @@ void Level::CreateNewChunk(const ChunkByObject& part) {
   }
 
   ResetLevel();
-  StartLevel(true, isFirstStart);
+  StartLevel(true, isFirstStart && !*CollectionManager::IsPlayingCollectionBox);
   isFirstStart = false;
   currentController->OnChunkCollected.Subscribe(this, &Level::BaseController_OnChunkCollected);
   const int partNumber = notCompletedChunksByObjects.empty() ? 0 : completedChunksCount + 1;
@@ -449,8 +475,20 @@ void Level::CompleteChuck() {
 
   const bool hasVip = static_cast<bool>(vipChunkByObject.chunkPrefab);
   const bool isVip = hasVip && currentChunkPrefab == vipChunkByObject.chunkPrefab;
+  bool isReplayedVip = false;
   if (isVip) {
-    LocationChunkHelper::VipPacketCompleted(ProgressManager::LastCompletedLevel() + 1);
+    const int levelNumber = *CollectionManager::IsPlayingCollectionBox
+                                ? CollectionManager::GetSelectedLevelNumber()
+                                : ProgressManager::LastCompletedLevel() + 1;
+    if (*CollectionManager::IsPlayingGoldPacket ||
+        *CollectionManager::IsReplayingLocationWithAlreadyReceivedGoldenPacket) {
+      if (!notCompletedChunksByObjects.empty()) {
+        notCompletedChunksByObjects.erase(notCompletedChunksByObjects.begin());
+      }
+      ++completedChunksCount;
+      isReplayedVip = true;
+    }
+    LocationChunkHelper::VipPacketCompleted(levelNumber);
   } else {
     *levelProgress += addedProgress;
     if (!notCompletedChunksByObjects.empty()) {
@@ -458,7 +496,8 @@ void Level::CompleteChuck() {
     }
     ++completedChunksCount;
   }
-  const bool isNextChunk = !*isGoldenPack && (!notCompletedChunksByObjects.empty() || hasVip);
+  const bool isNextChunk =
+      !*isGoldenPack && (!notCompletedChunksByObjects.empty() || (hasVip && !isReplayedVip));
   const bool isLocationDone = isVip || (notCompletedChunksByObjects.empty() && !hasVip);
 
   if (*isSortingLocation && !partsPacks.empty()) {
@@ -482,7 +521,8 @@ void Level::CompleteChuck() {
   }
 
   WindowManager::Instance()->Hide(WindowType::GameScreen);
-  EndLevel(true, AbTestController::CoinsAmountOnWin, !isLocationDone, true);
+  EndLevel(true, AbTestController::CoinsAmountOnWin, !isLocationDone,
+           !*CollectionManager::IsPlayingCollectionBox);
   if (notCompletedChunksByObjects.empty() && (!hasVip || isVip)) locationChunk->ClearSavedInfo();
 
   MoveModelToNormalPosition({this, [this, isNextChunk] {
@@ -556,7 +596,8 @@ void Level::BonusChunkShowed(bool isAccept) {
   WindowManager::Instance()->Hide(WindowType::MenuScreen);
   ResetLevel();
   StartLevel(false, true);
-  EndLevel(true, AbTestController::CoinsAmountOnWin, false, true);
+  EndLevel(true, AbTestController::CoinsAmountOnWin, false,
+           !*CollectionManager::IsPlayingCollectionBox);
   locationChunk->ClearSavedInfo();
   locationChunk->StartRotate();
   ExitLevel(true, true);
@@ -580,7 +621,8 @@ void Level::EndLevel(bool isSuccess, int coinsCount, bool isPartOfLevel,
     ExitView::SetNeedToAddCoinIfExitWithoutClickClaim(true);
     ExitView::SetCoinNumIfExitWithoutClickClaim(ExitView::CoinNumIfExitWithoutClickClaim() +
                                                 coinsCount);
-    Store::SetInt(OWED_RANK_STEPS_KEY, OwedRankSteps() + 1);
+    // A replay moves no rank: the level built after it adds none.
+    if (!IsReplay()) Store::SetInt(OWED_RANK_STEPS_KEY, OwedRankSteps() + 1);
   }
   BaseLevel::EndLevel(isSuccess, coinsCount, isPartOfLevel, isNeedInvokeVelnorEvent);
   *isGoldenPack = false;
@@ -596,6 +638,7 @@ void Level::ExitLevel(bool isNeedShowEndWindow, bool isWithDelay) {
   winEffectGenerationInfo.CreateAndPlayEffect();
   *previousLocation = locationChunk;
   lastLocationChunkWithAnimation = locationChunk;
+  if (IsReplay()) locationChunk->TryEnableVipChunkAgain();
   OnLevelCompleted();
 }
 
@@ -690,6 +733,9 @@ void Level::MoveBoxToTable(Ref<SceneObject> shelfBox) {
                                                       yTransformBoxAnimationInfo.duration),
                                           transformBoxId)
                                    .OnComplete({this, [=, this] {
+                                                  // A replay's box was made for it alone.
+                                                  const bool isReplayBox =
+                                                      *CollectionManager::IsPlayingCollectionBox;
                                                   if (isSorting) {
                                                     locationChunk->BoxOpened();
                                                     OnNeedShowBuildButton();
@@ -697,6 +743,7 @@ void Level::MoveBoxToTable(Ref<SceneObject> shelfBox) {
                                                     shelfBox->SetLocalPosition(shelfPosition);
                                                     shelfBox->SetLocalEulerAngles(shelfAngles);
                                                     shelfBox->SetLocalScale(shelfScale);
+                                                    if (isReplayBox) Destroy(shelfBox);
                                                     return;
                                                   }
                                                   if (boxOpenModule) {
@@ -708,7 +755,11 @@ void Level::MoveBoxToTable(Ref<SceneObject> shelfBox) {
                                                   }
                                                   SetCurrentLevelState(LevelState::OpenBox);
                                                   if (boxMeshObject) boxMeshObject->SetActive(true);
-                                                  shelfBox->SetActive(false);
+                                                  if (isReplayBox) {
+                                                    Destroy(shelfBox);
+                                                  } else {
+                                                    shelfBox->SetActive(false);
+                                                  }
                                                 }});
                              }});
                       }});
@@ -750,6 +801,13 @@ void Level::GameWindow_OnHomePressed() {
   }
   DestroyLocationChunk();
   LevelManager::Instance()->DestroyAndCreateLevel(false, true);
+}
+
+void Level::MoveCollectionItemToTable() {
+  const Ref<ShelfBox> box = *CollectionManager::SelectedLevelBox;
+  if (!box) return;
+  isChunkCollectedFirstTime = false;
+  MoveBoxToTable(box->object);
 }
 
 void Level::DestroyLocationChunk() {

@@ -195,6 +195,8 @@ void MenuWindow::GoldPacketUi_OnButtonClicked(bool isAccept) {
 }
 
 void MenuWindow::Level_OnNeedShowStartOpenBoxButton() {
+  // A replayed box comes to the table by itself; the current level's must not be asked for.
+  if (*CollectionManager::IsPlayingCollectionBox) return;
   showHideStartTutorialAnimation->Show(nullptr);
   startShowButtonText->text = VelnorController::GetLocalizedString(START_TEXT_KEY);
   isBuildButtonShown = false;
@@ -211,7 +213,7 @@ void MenuWindow::Level_OnNeedShowBuildButton() {
   isBuildButtonShown = true;
   AddToShowAnimations(showHideProgressBarAnimation);
   showHideProgressBarAnimation->Show(nullptr);
-  ShowMenuButtons();
+  if (!*CollectionManager::IsPlayingCollectionBox) ShowMenuButtons();
 }
 
 void MenuWindow::CollectionBackButton_OnClick() {
