@@ -8,7 +8,7 @@ const std::vector<Stop>& Stops() {
   static const std::vector<Stop> stops = [] {
     std::vector<Stop> all;
     for (std::vector<Stop> (*group)() :
-         {ShellStops, RoadStops, ModelStops, StickerStops, MenuStops, ShopStops}) {
+         {ShellStops, RoadStops, ModelStops, StickerStops, MenuStops, CollectionStops, ShopStops}) {
       for (Stop& stop : group()) all.push_back(std::move(stop));
     }
     return all;

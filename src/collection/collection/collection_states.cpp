@@ -11,6 +11,7 @@
 #include "collection/shelves/shelf.h"
 #include "collection/shelves/shelf_box.h"
 #include "collection/shelves/shelf_manager.h"
+#include "engine/core/log.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
@@ -28,6 +29,7 @@
 #include "services/exit_view.h"
 #include "services/velnor_controller.h"
 #include "services/zavu_push_item.h"
+#include "shell/input/tap_controller.h"
 #include "shell/level_loop/level_manager.h"
 #include "shell/progress/progress_manager.h"
 #include "ui/animation/base_animation.h"
@@ -128,6 +130,12 @@ void ShelfCollectionState::OnEntered() {
   if (shown > 0) Show(manager.PreviewShelfButtonAnimation());
   BoxPlacement::Click.Subscribe(
       &listener, [this](Ref<BoxPlacement> placement) { BoxPlacement_OnClick(placement); });
+  // Over the scene the tap catcher takes the pointer; a tap there may fall on a place.
+  TapController::OnDown.Subscribe(&listener, [this] {
+    if (const Ref<BoxPlacement> placement = BoxPlacement::UnderPointer()) {
+      BoxPlacement_OnClick(placement);
+    }
+  });
 }
 
 void ShelfCollectionState::BoxPlacement_OnClick(Ref<BoxPlacement> placement) {
@@ -191,6 +199,7 @@ void ShelfCollectionState::OnBackButtonClicked() {
 
 void ShelfCollectionState::OnExited() {
   BoxPlacement::Click.Unsubscribe(&listener);
+  TapController::OnDown.Unsubscribe(&listener);
   manager.NextShelfButton()->OnClick.Unsubscribe(&listener);
   manager.PreviewShelfButton()->OnClick.Unsubscribe(&listener);
   Hide(manager.NextShelfButtonAnimation());

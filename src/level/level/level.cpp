@@ -73,11 +73,6 @@ bool IsReplay() {
   return *CollectionManager::IsPlayingCollectionBox || *CollectionManager::IsPlayingGoldPacket;
 }
 
-/// The golden part of the selected location is played again.
-bool IsReplayingGoldenPart() {
-  return *CollectionManager::IsPlayingCollectionBox && *CollectionManager::IsPlayingGoldPacket;
-}
-
 /// The scene's shelves once their current shelf stands; none in a scene without shelves.
 Ref<ShelfManager> StandingShelves() {
   const Ref<ShelfManager> shelves = Scenes::Find<ShelfManager>();
@@ -176,16 +171,21 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
     LogWarning("level {} starts with no location", object->name);
     return;
   }
+  // Read once: the camera ends the replay while the level built for the fly-back sets itself up.
+  const bool isBoxReplay = *CollectionManager::IsPlayingCollectionBox;
+  const bool isGoldReplay = *CollectionManager::IsPlayingGoldPacket;
+  const bool isReplay = isBoxReplay || isGoldReplay;
+  const bool isGoldenPartReplay = isBoxReplay && isGoldReplay;
   // A replay shares its location's key with any level on the same location, the one in
   // progress too: it keeps its record to itself.
-  locationChunk->KeepRecord(!IsReplay());
-  locationChunk->SetReplayingGoldenPart(IsReplayingGoldenPart());
+  locationChunk->KeepRecord(!isReplay);
+  locationChunk->SetReplayingGoldenPart(isGoldenPartReplay);
   const Ref<LocationChunk> previous = *previousLocation;
   // A level that follows a finished one in the same run starts its location afresh.
   if (previous) locationChunk->ClearSavedInfo();
   locationChunk->LoadLevelInfo();
   locationChunk->object->Translate(locationChunk->OffsetOnLevel());
-  if (*CollectionManager::IsPlayingCollectionBox && !*CollectionManager::IsPlayingGoldPacket) {
+  if (isBoxReplay && !isGoldReplay) {
     locationChunk->DisableVipChunk();
   }
 
@@ -204,8 +204,7 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
 
   isChunkCollectedFirstTime =
       locationChunk->IsFirstTime() &&
-      !(*CollectionManager::IsPlayingCollectionBox &&
-        *CollectionManager::IsReturningFromBigLevelsToCollectionItemBuilding);
+      !(isBoxReplay && *CollectionManager::IsReturningFromBigLevelsToCollectionItemBuilding);
   if (boxOpenModule) boxOpenModule->SetupMaterial(*locationChunk);
   LocationChunk::Setup setup = locationChunk->SetupLocation(false);
   notCompletedChunksByObjects = std::move(setup.notCompleted);
@@ -235,11 +234,10 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
       partsPacks.push_back(
           baseVarnockLevelMechanics->CreatePacketByChunk(part.chunkPrefab, object));
     }
-    if (hasVip && vipPacketPrefab &&
-        (!*CollectionManager::IsPlayingCollectionBox || IsReplayingGoldenPart())) {
+    if (hasVip && vipPacketPrefab && (!isBoxReplay || isGoldenPartReplay)) {
       partsPacks.push_back(Instantiate(vipPacketPrefab, object));
       // A replayed golden part is built straight from its box, not offered.
-      *isGoldenPack = notCompletedChunksByObjects.empty() && !IsReplayingGoldenPart();
+      *isGoldenPack = notCompletedChunksByObjects.empty() && !isGoldenPartReplay;
     }
   }
   std::erase_if(partsPacks, [](const Ref<PartsPack>& pack) { return !pack; });
@@ -285,9 +283,9 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
   }
 
   OnInitialized(locationChunk->IsFirstTime() && AbTestController::IsShelfAvailable);
-  if (*isGoldenPack && !*CollectionManager::IsPlayingGoldPacket) PrepareGoldenPacket();
+  if (*isGoldenPack && !isGoldReplay) PrepareGoldenPacket();
   // The replay's box waits for the collection to bring it to the table.
-  if (IsReplay()) isChunkCollectedFirstTime = false;
+  if (isReplay) isChunkCollectedFirstTime = false;
 }
 
 void Level::ScatterOnTable(SceneObject& target) const {

@@ -132,10 +132,24 @@ void MenuWindow::HideMenuButtons() {
 
 void MenuWindow::ShowTapToStartAnimation() {
   if (!tapToStartAnimation->IsShow()) tapToStartAnimation->Show(nullptr);
+  if (isHintPutAway) showHideStartTutorialAnimation->Show(nullptr);
+  if (isRankPutAway) showHideRankAnimationInfo->Show(nullptr);
+  if (isProgressPutAway) showHideProgressBarAnimation->Show(nullptr);
+  isHintPutAway = isRankPutAway = isProgressPutAway = false;
 }
 
 void MenuWindow::HideTapToStartAnimation() {
   if (tapToStartAnimation->IsShow()) tapToStartAnimation->Hide(false);
+  // The collection opens over the home screen: the hint that asks for a tap on the level, and the
+  // rank panel and the progress bar over its title, make way until it closes.
+  const auto putAway = [](const Ref<BaseAnimation>& animation, bool& isPutAway) {
+    if (!animation->IsShow()) return;
+    isPutAway = true;
+    animation->Hide(false);
+  };
+  putAway(showHideStartTutorialAnimation, isHintPutAway);
+  putAway(showHideRankAnimationInfo, isRankPutAway);
+  putAway(showHideProgressBarAnimation, isProgressPutAway);
 }
 
 void MenuWindow::ShowCollectionBackButton() {

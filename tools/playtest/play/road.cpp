@@ -202,6 +202,10 @@ Ref<Level> PlayedLevel() { return CurrentLevel(); }
 
 void PlayUntil(Session& session, const std::function<bool()>& reached, float seconds) {
   session.Launch();
+  PlayOn(session, reached, seconds);
+}
+
+void PlayOn(Session& session, const std::function<bool()>& reached, float seconds) {
   const int last = session.Frames() + static_cast<int>(seconds / Session::kStep);
   while (!reached()) {
     if (session.Frames() > last) {

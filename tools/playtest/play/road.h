@@ -18,6 +18,8 @@ Ref<Level> PlayedLevel();
 /// Launches the game and plays on from the save as `Play` does, until `reached` holds before an
 /// action; throws when that does not come within `seconds` of play.
 void PlayUntil(Session& session, const std::function<bool()>& reached, float seconds = 900);
+/// The same in the game as it runs, without a launch.
+void PlayOn(Session& session, const std::function<bool()>& reached, float seconds = 900);
 
 /// Plays `levels` more locations of the game scene from whatever the save holds, by pointer alone,
 /// looking at the scene each frame as a player looks at the screen. Pictures of the moments met

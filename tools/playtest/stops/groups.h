@@ -12,6 +12,7 @@ std::vector<Stop> ModelStops();
 std::vector<Stop> StickerStops();
 std::vector<Stop> ShopStops();
 std::vector<Stop> MenuStops();
+std::vector<Stop> CollectionStops();
 /// The stops along the game's own road, each played to from what the save holds.
 std::vector<Stop> RoadStops();
 
