@@ -5,6 +5,7 @@
 #include "collection/collection/collection_states.h"
 #include "collection/shelves/box_placement.h"
 #include "collection/shelves/shelf.h"
+#include "collection/shelves/shelf_box.h"
 #include "collection/shelves/shelf_manager.h"
 #include "engine/host/store.h"
 #include "engine/input/input_feed.h"
@@ -139,6 +140,43 @@ TEST_F(CollectionManagerTest, OnlyAFilledPlaceOfTheShownShelfIsSelected) {
   EXPECT_EQ(*CollectionManager::SelectedBoxPlacement, shown->GetBoxPlacement(1));
   EXPECT_EQ(*CollectionManager::SelectedBoxLevelNumber, shown->StartIndex() + 2);
   EXPECT_EQ(manager->GetSelectedLevelNumber(), shown->StartIndex() + 2);
+}
+
+TEST_F(CollectionManagerTest, ASwipeStepsOverEmptyPlacesAndTheSelectionNamesItsLevel) {
+  manager->Enter();
+  Step();
+  const Ref<Shelf> shown = shelves->GetShelf(0);
+  // Two models on the top row of the current shelf, boxes below them.
+  BoxPlacement::Click(shown->GetBoxPlacement(0));
+  ASSERT_TRUE(manager->StateMachine().IsIn<SwipingCollectionState>());
+  SwipingCollectionState& view = *manager->StateMachine().GetState<SwipingCollectionState>();
+  EXPECT_EQ(*CollectionManager::SelectedLevelChunk, shown->ExistedChunks()[0]);
+
+  view.OnSwipeReceived(SwipeDirection::Right);
+  EXPECT_EQ(*CollectionManager::SelectedBoxPlacement, shown->GetBoxPlacement(1));
+  EXPECT_EQ(*CollectionManager::SelectedLevelChunk, shown->ExistedChunks()[1]);
+  // The win window of a replay names the level of the place swiped to.
+  EXPECT_EQ(*CollectionManager::SelectedBoxLevelNumber, shown->StartIndex() + 2);
+  EXPECT_TRUE(SwipingCollectionState::CanShowReplayButton());
+
+  view.OnSwipeReceived(SwipeDirection::Up);
+  EXPECT_EQ(*CollectionManager::SelectedBoxPlacement, shown->GetBoxPlacement(1)) << "none above";
+
+  // The box below has gone: the swipe goes on to the place under it.
+  for (const Ref<ShelfBox>& box : shown->ExistedBoxes()) {
+    if (box && box->object->Parent() == shown->GetBoxPlacement(3)->object) Destroy(box->object);
+  }
+  Step();
+  view.OnSwipeReceived(SwipeDirection::Down);
+  EXPECT_EQ(*CollectionManager::SelectedBoxPlacement, shown->GetBoxPlacement(5));
+  EXPECT_EQ(*CollectionManager::SelectedBoxLevelNumber, shown->StartIndex() + 6);
+  EXPECT_FALSE(*CollectionManager::SelectedLevelChunk);
+  EXPECT_FALSE(SwipingCollectionState::CanShowReplayButton()) << "a box is not replayed";
+  EXPECT_EQ((*CollectionManager::SelectedObjectTransform)->Parent(),
+            shown->GetBoxPlacement(5)->object);
+
+  manager->OnBackButtonClicked();
+  EXPECT_TRUE(manager->StateMachine().IsIn<ShelfCollectionState>());
 }
 
 TEST_F(CollectionManagerTest, AStateThatIsNotHeldChangesNothing) {
