@@ -31,10 +31,16 @@ bool IsHomeReady() {
           level->CurrentLevelState() == LevelState::ChoosePacket);
 }
 
+/// Locations won before the collection has one of each, the golden park among them, and the
+/// level in progress repeats one of them.
+constexpr int kLevelsForTheCollection = 3;
+
 /// Plays on until finished locations stand on the shelves and the home screen asks for a tap,
 /// then opens the collection.
 void OpenCollection(Session& session) {
-  PlayUntil(session, [] { return ProgressManager::LastCompletedLevel() >= 2 && IsHomeReady(); });
+  PlayUntil(session, [] {
+    return ProgressManager::LastCompletedLevel() >= kLevelsForTheCollection && IsHomeReady();
+  });
   session.Run(1);
   TapObject(session, kCollectionButton);
   session.Run(1.5f);
@@ -174,7 +180,8 @@ struct Kept {
 void ReachReplayBack(Session& session) {
   PlayUntil(session, [] {
     const Ref<Level> level = PlayedLevel();
-    return level && level->CompletedChunksCount() > 0 && IsHomeReady();
+    return ProgressManager::LastCompletedLevel() >= kLevelsForTheCollection && level &&
+           level->CompletedChunksCount() > 0 && IsHomeReady();
   });
   session.Run(1);
   const std::string key = PlayedLevel()->GetLocationChunk()->LocationKey();
