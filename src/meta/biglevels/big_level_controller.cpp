@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "collection/collection/collection_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/host/store.h"
@@ -426,6 +427,9 @@ void BigLevelController::DestroyBigLevels() {
                          }
                        }});
   if (loaderHelper) loaderHelper->ClearLoadedPrefabs();
+  // A replay left for big levels goes on with its box already open.
+  *CollectionManager::IsReturningFromBigLevelsToCollectionItemBuilding =
+      *CollectionManager::IsPlayingCollectionBox;
   OnBigLevelsClosed(isFromShelf);
   if (const Ref<WindowManager> windows = WindowManager::Instance()) {
     windows->Hide(WindowType::BigLevelScreen);

@@ -31,11 +31,13 @@ CollectionManager:
   _nextShelfButton: Next
   _previewShelfButton: Previous
   _tapToSetAnimation: Hint
+  _replayButton: Replay
   startState: ShelfState
 children:
   - {name: Next, UiRect: {anchoredPosition: [-300, 0], sizeDelta: [100, 100]}, Image: {}, Button: {}, ScaleAnimation: {setInBegin: true, beginScale: 0}}
   - {name: Previous, UiRect: {anchoredPosition: [300, 0], sizeDelta: [100, 100]}, Image: {}, Button: {}, ScaleAnimation: {setInBegin: true, beginScale: 0}}
   - {name: Hint, UiRect: {anchoredPosition: [0, -600], sizeDelta: [100, 100]}, ScaleAnimation: {setInBegin: true, beginScale: 0}}
+  - {name: Replay, UiRect: {anchoredPosition: [0, 600], sizeDelta: [100, 100]}, Image: {}, Button: {}, ScaleAnimation: {setInBegin: true, beginScale: 0}}
 )";
 
 /// Sixteen levels won: the current shelf is the third, with two full shelves behind it.
@@ -177,6 +179,31 @@ TEST_F(CollectionManagerTest, ASwipeStepsOverEmptyPlacesAndTheSelectionNamesItsL
 
   manager->OnBackButtonClicked();
   EXPECT_TRUE(manager->StateMachine().IsIn<ShelfCollectionState>());
+}
+
+TEST_F(CollectionManagerTest, AReplayFetchesAClosedBoxForTheModelAndForgetsBigLevelsLeftEarlier) {
+  *CollectionManager::IsReturningFromBigLevelsToCollectionItemBuilding = true;
+  manager->Enter();
+  Step();
+  const Ref<Shelf> shown = shelves->GetShelf(0);
+  const Ref<LocationChunk> model = shown->ExistedChunks()[1];
+  BoxPlacement::Click(shown->GetBoxPlacement(1));
+  Run(0.5f);
+  Tap(screen->Find("Replay"));
+  Run(3.5f);  // The video.
+
+  EXPECT_TRUE(*CollectionManager::IsPlayingCollectionBox);
+  EXPECT_FALSE(*CollectionManager::IsReturningFromBigLevelsToCollectionItemBuilding);
+  EXPECT_FALSE(*CollectionManager::IsPlayingGoldPacket);
+  EXPECT_FALSE(*CollectionManager::IsActive);
+  EXPECT_EQ(*CollectionManager::BeforeLevelIndex, shown->StartIndex() + 1);
+  EXPECT_TRUE(manager->StateMachine().IsIn<DisabledCollectionState>());
+  const Ref<ShelfBox> box = *CollectionManager::SelectedLevelBox;
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->object->Parent(), shown->GetBoxPlacement(1)->object);
+  Run(1.2f);
+  EXPECT_FALSE(model) << "the model shrinks away as its box grows";
+  EXPECT_GT(box->object->LocalScale().x, 0.3f);
 }
 
 TEST_F(CollectionManagerTest, AStateThatIsNotHeldChangesNothing) {
