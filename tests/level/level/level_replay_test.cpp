@@ -3,9 +3,12 @@
 #include "app/initializer.h"
 #include "collection/collection/collection_manager.h"
 #include "engine/host/store.h"
+#include "level/camera/camera_controller.h"
 #include "level/level/level_fixture.h"
 #include "level/location/location_chunk_helper.h"
+#include "shell/level_loop/game_manager.h"
 #include "shell/progress/progress_manager.h"
+#include "ui/windows/window_type.h"
 
 namespace toyshelf {
 namespace {
@@ -82,6 +85,37 @@ TEST_F(LevelReplayTest, AGoldenPartIsBuiltOnTheFinishedLocationAndReceivedForThe
   EXPECT_TRUE(LocationChunkHelper::IsGoldPacketCompleted(3));
   EXPECT_FALSE(LocationChunkHelper::IsGoldPacketCompleted(6));
   EXPECT_THAT(told, Contains("ended 50 whole"));
+  EXPECT_EQ(ProgressManager::LastCompletedLevel(), 5);
+}
+
+TEST_F(LevelReplayTest, TheFlyBackTakesItsLocationAlongAndTheNextLevelIsNoGoldenReplay) {
+  ProgressManager::SetLastCompletedLevel(5);
+  Instantiate(Template<>::Load("shelves/shelves"));
+  CameraController::Instance();
+  StartReplay(3, true);
+  Level& replay = *CurrentLevel();
+  replay.GetLocationChunk()->BoxOpened();
+  replay.SetCurrentLevelState(LevelState::ChoosePacket);
+  BuildPart();
+  ConnectPart();
+  Run(3.5f);
+  const Ref<LocationChunk> replayed = replay.GetLocationChunk();
+  GameManager::Instance()->EndLevelWindow_OnClaimClicked(WindowType::WinScreen, 50);
+  Run(0.4f);
+
+  // The level built for the fly-back ends the replay at once and is replaced.
+  const Ref<Level> between = CurrentLevel();
+  ASSERT_TRUE(between);
+  EXPECT_FALSE(*CollectionManager::IsPlayingCollectionBox);
+  EXPECT_FALSE(*CollectionManager::IsPlayingGoldPacket);
+  const Ref<LocationChunk> copy = between->GetLocationChunk();
+  Run(0.4f);
+  EXPECT_FALSE(copy) << "its copy of the park would stay on the table";
+  EXPECT_TRUE(replayed) << "the replayed park flies to its shelf place";
+  const Ref<Level> next = CurrentLevel();
+  ASSERT_NE(next, between);
+  EXPECT_EQ(next->object->name, "Level 6");
+  EXPECT_FALSE(Level::IsGoldenPack());
   EXPECT_EQ(ProgressManager::LastCompletedLevel(), 5);
 }
 
