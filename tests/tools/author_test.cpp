@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,10 +27,10 @@ struct Outcome {
 class AuthorTest : public testing::Test {
  protected:
   AuthorTest() {
-    folder = fs::temp_directory_path() /
-             ("author_test_" +
-              std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder);
+    // A folder of this run's own, as other runs of the same test may go on beside it.
+    std::string pattern = (fs::temp_directory_path() / "toyshelf-author-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the test");
+    folder = pattern;
     fs::create_directories(folder / "models");
   }
   ~AuthorTest() override { fs::remove_all(folder); }

@@ -98,4 +98,18 @@ void DragTo(Session& session, Vec2 from, Vec2 to, float seconds) {
   }
 }
 
+void Pinch(Session& session, Vec2 centre, float fromGap, float toGap, float seconds) {
+  const auto fingers = [&](float gap, TouchPhase phase) {
+    InputFeed::Finger(0, phase, centre - Vec2(gap / 2, 0));
+    InputFeed::Finger(1, phase, centre + Vec2(gap / 2, 0));
+    session.Step();
+  };
+  fingers(fromGap, TouchPhase::Began);
+  const int steps = std::max(1, static_cast<int>(seconds / Session::kStep));
+  for (int step = 1; step <= steps; ++step) {
+    fingers(fromGap + (toGap - fromGap) * (static_cast<float>(step) / steps), TouchPhase::Moved);
+  }
+  fingers(toGap, TouchPhase::Ended);
+}
+
 }  // namespace toyshelf::playtest

@@ -34,5 +34,8 @@ void Lift(Session& session, Vec2 at);
 /// Moves a finger that is down from `from` to `to` over `seconds`, a step a frame, and leaves it
 /// down at `to`.
 void DragTo(Session& session, Vec2 from, Vec2 to, float seconds);
+/// Two fingers go down `fromGap` pixels apart across `centre`, spread or close to `toGap` over
+/// `seconds`, a step a frame, and lift.
+void Pinch(Session& session, Vec2 centre, float fromGap, float toGap, float seconds);
 
 }  // namespace toyshelf::playtest

@@ -20,6 +20,8 @@ std::string NameOf(const std::type_info& type) {
 
 CollectionStateMachine::CollectionStateMachine(CollectionManager& manager) {
   _states[typeid(DisabledCollectionState)] = std::make_unique<DisabledCollectionState>(manager);
+  _states[typeid(SwipingCollectionState)] = std::make_unique<SwipingCollectionState>(manager);
+  _states[typeid(RotatingCollectionState)] = std::make_unique<RotatingCollectionState>(manager);
   _states[typeid(ShelfCollectionState)] = std::make_unique<ShelfCollectionState>(manager);
   _states[typeid(MinifigureShelfCollectionState)] =
       std::make_unique<MinifigureShelfCollectionState>(manager);

@@ -9,13 +9,19 @@ REGISTER_COMPONENT(RotateGestureTracker);
 
 void RotateGestureTracker::OnCreate() { _graphic = object->Get<Graphic>(); }
 
+Ref<Graphic> RotateGestureTracker::OwnGraphic() {
+  // The screen that holds the tracker may switch it off before the tracker itself is made.
+  if (!_graphic) _graphic = object->Get<Graphic>();
+  return _graphic;
+}
+
 void RotateGestureTracker::Enable() {
-  if (_graphic) _graphic->SetEnabled(true);
+  if (OwnGraphic()) _graphic->SetEnabled(true);
   SetEnabled(true);
 }
 
 void RotateGestureTracker::Disable() {
-  if (_graphic) _graphic->SetEnabled(false);
+  if (OwnGraphic()) _graphic->SetEnabled(false);
   SetEnabled(false);
   _isDragging = false;
 }

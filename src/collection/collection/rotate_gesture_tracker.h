@@ -30,6 +30,7 @@ class RotateGestureTracker final : public Component, public PointerHandler, publ
 
  private:
   void OnCreate() override;
+  Ref<Graphic> OwnGraphic();
 
   /// The graphic on its own object.
   Ref<Graphic> _graphic;

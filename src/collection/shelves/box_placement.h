@@ -31,6 +31,10 @@ class BoxPlacement final : public Component, public PointerHandler {
   bool HasNeighborInDirection(SwipeDirection direction, Ref<BoxPlacement>& placement) const;
   const std::vector<BoxPlacementNeighborData>& NeighborsData() const { return neighborsData; }
 
+  /// The place that the pointer is over, as the game's camera sees it, or none. Where a catcher
+  /// over the scene takes the pointer, its taps find the place so.
+  static Ref<BoxPlacement> UnderPointer();
+
   /// The pointer went down on a place.
   static inline Event<Ref<BoxPlacement>> Click;
 

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "collection/collection/collection_manager.h"
 #include "collection/shelves/box_placement.h"
 #include "collection/shelves/shelf_box.h"
 #include "engine/render/material.h"
@@ -186,10 +187,13 @@ void Shelf::SetChunkInLocation(Ref<LocationChunk> chunk, const AnimationInfo& an
                                float zOffset, float yOffset,
                                const AnimationInfo& zMoveAnimationInfo,
                                const AnimationInfo& finalAnimationInfo) {
-  const int index = static_cast<int>(existedChunks.size());
+  // A replayed location goes back to the place it was chosen from; its boxes stay.
+  const bool isReplay = *CollectionManager::IsPlayingCollectionBox;
+  const int index = isReplay ? CollectionManager::GetSelectedBoxPlacementIndex()
+                             : static_cast<int>(existedChunks.size());
   chunk->StopRotate();
   chunk->RemoveAllPhysicsElementsForAnimation();
-  if (!existedBoxes.empty()) {
+  if (!isReplay && !existedBoxes.empty()) {
     const Ref<ShelfBox> first = existedBoxes.front();
     if (first && !first->IsRandomBox()) Destroy(first->object);
     existedBoxes.erase(existedBoxes.begin());
@@ -225,6 +229,15 @@ void Shelf::SetChunkInLocation(Ref<LocationChunk> chunk, const AnimationInfo& an
                       this);
   animationInfo.Setup(tween::Scale(location, targetScale, animationInfo.duration), this);
 
+  if (isReplay) {
+    // It takes the slot of the model that made way for the replay's box.
+    if (index >= 0 && index < static_cast<int>(existedChunks.size())) {
+      Ref<LocationChunk>& slot = existedChunks[static_cast<size_t>(index)];
+      if (slot && slot != chunk) Destroy(slot->object);
+      slot = chunk;
+    }
+    return;
+  }
   existedChunks.push_back(chunk);
   // A shelf built again later must show this place as finished, not boxed.
   ++completedOnShelfLocationsCount;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "collection/collection/collection_manager.h"
 #include "collection/shelves/shelf.h"
 #include "engine/tween/tween.h"
 #include "level/generation/generator.h"
@@ -20,7 +21,8 @@ void ShelfManager::Describe(Fields& fields) {
   fields("raiseShelfAnimationInfo", raiseShelfAnimationInfo);
   fields("moveShelfAnimationInfo", moveShelfAnimationInfo);
   fields("lowerShelfAnimationInfo", lowerShelfAnimationInfo);
-  fields("xDistanceBetweenShelves", xDistanceBetweenShelves);
+  fields("xDistanceBetweenShelves", xDistanceBetweenShelves)("collectionStartGap",
+                                                             collectionStartGap);
   fields("currentShelfTransform", currentShelfTransform);
   fields("previousShelvesStartTransform", previousShelvesStartTransform);
   fields("transformLocationToShelfAnimationInfo", transformLocationToShelfAnimationInfo);
@@ -99,7 +101,8 @@ void ShelfManager::CreatePreviousShelves(int completedLevelsCount, bool isCollec
       isCollection ? currentShelfTransform->Position() : previousShelvesStartTransform->Position();
   allPreviousShelves.clear();
   if (needed - 2 < 0) return;
-  float x = origin.x + xDistanceBetweenShelves + currentShelf->MinMaxXBorders().maxValue;
+  float x = origin.x + xDistanceBetweenShelves + currentShelf->MinMaxXBorders().maxValue +
+            (isCollection ? collectionStartGap : 0);
   for (int k = needed - 2; k >= 0; --k) {
     const Ref<Shelf> shelf = CreateShelfByIndex(paths, k, completedLevelsCount);
     allPreviousShelves.insert(allPreviousShelves.begin(), shelf);
@@ -126,10 +129,15 @@ void ShelfManager::CreateRoomTiles(float lastShelfPosition) {
 }
 
 void ShelfManager::SetLocationChunkToPlace(Ref<LocationChunk> chunk) {
-  currentShelf->SetChunkInLocation(chunk, transformLocationToShelfAnimationInfo,
-                                   zOffsetToPlaceLocationInShelf, yOffsetToPlaceLocationInShelf,
-                                   zPlaceLocationInShelfAnimationInfo,
-                                   finalPlaceLocationInShelAnimationInfo);
+  Ref<Shelf> target = currentShelf;
+  if (*CollectionManager::IsPlayingCollectionBox) {
+    target = GetShelf(*CollectionManager::CurrentShelfIndex);
+    currentShelf->CreateLevels();
+  }
+  target->SetChunkInLocation(chunk, transformLocationToShelfAnimationInfo,
+                             zOffsetToPlaceLocationInShelf, yOffsetToPlaceLocationInShelf,
+                             zPlaceLocationInShelfAnimationInfo,
+                             finalPlaceLocationInShelAnimationInfo);
 }
 
 void ShelfManager::SetCurrentShelfToShelfRoom() {

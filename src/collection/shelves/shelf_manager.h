@@ -101,6 +101,9 @@ class ShelfManager final : public Singleton<ShelfManager> {
   AnimationInfo lowerShelfAnimationInfo;
   /// From the border of one shelf to the border of the next.
   float xDistanceBetweenShelves = 0;
+  /// Units more between the current shelf and the first earlier one in the collection's row, past
+  /// what stands in the room beside the current shelf.
+  float collectionStartGap = 0;
   Ref<SceneObject> currentShelfTransform;
   /// The room start: where a full shelf lands.
   Ref<SceneObject> previousShelvesStartTransform;

@@ -54,6 +54,14 @@ void Button::OnPointerClick(const PointerEvent&) {
 
 void Button::OnDisable() { Release(false); }
 
+void Button::StopSpring() {
+  if (!isPressed && !tween::IsTweening(this)) return;
+  isPressed = false;
+  tween::Kill(this);
+  object->SetLocalScale(restScale);
+  if (const Ref<Graphic> graphic = Target()) graphic->color = restColor;
+}
+
 void Button::Release(bool isAnimated) {
   if (!isPressed) return;
   isPressed = false;

@@ -18,6 +18,10 @@ class Button : public Component, public PointerHandler {
 
   Event<> OnClick;
 
+  /// Ends the press or the spring back at once, at the rest size and colour, so that an animation
+  /// that shows or hides the button has its size to itself.
+  void StopSpring();
+
   bool isInteractable = true;
   /// Tinted while pressed; without one, the graphic on its object.
   Ref<Graphic> targetGraphic;

@@ -4,6 +4,7 @@
 #include "collection/minifigures/minifigure_controller.h"
 #include "collection/minifigures/minifigure_states.h"
 #include "collection/shelves/box_placement.h"
+#include "collection/shelves/shelf.h"
 #include "collection/shelves/shelf_manager.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
@@ -20,6 +21,7 @@
 #include "meta/chests/chest_controller.h"
 #include "meta/chests/chest_window.h"
 #include "shell/input/touch_manager.h"
+#include "shell/level_loop/level_manager.h"
 #include "shell/progress/progress_manager.h"
 #include "ui/components/screen_scalers.h"
 
@@ -260,8 +262,14 @@ void CameraController::Level_OnInitialized() {
     if (Level::IsLevelActive()) {
       ToLocation(locationChunkAnimationInfo, isFirstTime);
     } else if (const Ref<ShelfManager> shelves = StandingShelves()) {
-      SetNewCameraLocation(shelves->CameraLocationForCurrentShelf(),
-                           transformFromBigLevelToLevelAnimationInfo, isFirstTime, true);
+      Location shelf = shelves->CameraLocationForCurrentShelf();
+      if (*CollectionManager::IsPlayingCollectionBox) {
+        shelf.localPosition = CollectionManager::GetSelectedShelfLocation();
+        shelf.localEulerAngles = shelves->GetShelf(*CollectionManager::CurrentShelfIndex)
+                                     ->CameraOffsetLocation()
+                                     .localEulerAngles;
+      }
+      SetNewCameraLocation(shelf, transformFromBigLevelToLevelAnimationInfo, isFirstTime, true);
     }
   }
   isFirstTime = false;
@@ -272,12 +280,81 @@ void CameraController::Level_OnLocationTransformToShelf(bool isTransform) {
   const Ref<ShelfManager> shelves = StandingShelves();
   if (!shelves) return;
   Location onShelf = modelOnShelfOffsetLocation;
-  onShelf.localPosition +=
-      shelves->GetLocationOnShelfPosition(ProgressManager::LastCompletedLevel());
+  if (*CollectionManager::IsPlayingCollectionBox) {
+    onShelf.localPosition +=
+        shelves->GetShelf(*CollectionManager::CurrentShelfIndex)
+            ->GetLocationPosition(CollectionManager::GetSelectedBoxPlacementIndex());
+    *CollectionManager::IsPlayingCollectionBox = false;
+    // The normal level must not take the golden part of the replay for its own.
+    *CollectionManager::IsPlayingGoldPacket = false;
+    const Ref<LevelManager> levels = LevelManager::Instance();
+    // The level built for the fly-back holds a copy of the replayed location, which would stay on
+    // the table.
+    if (const Ref<Level> between = levels->CurrentLevel().As<Level>()) {
+      between->DestroyLocationChunk();
+    }
+    levels->DestroyAndCreateLevel(false, true);
+  } else {
+    onShelf.localPosition +=
+        shelves->GetLocationOnShelfPosition(ProgressManager::LastCompletedLevel());
+  }
   isCameraFromLevelInializeDisabled = true;
   SetCameraSequence({onShelf, shelves->CameraLocationForCurrentShelf()},
                     {transformToModelOnShelfAnimationInfo, transformToShelfAnimationInfo},
-                    {this, [this] { isCameraFromLevelInializeDisabled = false; }});
+                    {this, [this] {
+                       *CollectionManager::IsPlayingGoldPacket = false;
+                       *CollectionManager::IsActive = false;
+                       *CollectionManager::IsPlayingCollectionBox = false;
+                       *CollectionManager::IsReplayingLocationWithAlreadyReceivedGoldenPacket =
+                           false;
+                       isCameraFromLevelInializeDisabled = false;
+                     }});
+}
+
+void CameraController::CollectionManager_ToCollectionShelf(int index) {
+  const Ref<ShelfManager> shelves = StandingShelves();
+  if (!shelves) return;
+  SetNewCameraLocation(shelves->GetShelfInCollectionLocation(index),
+                       changeSelectedShelfAnimationInfo, false, true);
+}
+
+void CameraController::CollectionManager_OnSwiped() {
+  const Ref<BoxPlacement> placement = *CollectionManager::SelectedBoxPlacement;
+  if (!placement) return;
+  SetNewCameraLocation(modelOnShelfOffsetLocation, transformFromShelfToModelOnShelfAnimationInfo,
+                       placement->object->Position(), false, true);
+}
+
+void CameraController::CollectionManager_OnZoomed(bool isMinifigures) {
+  const Ref<BoxPlacement> placement = *CollectionManager::SelectedBoxPlacement;
+  if (!placement) return;
+  SetNewCameraLocation(
+      isMinifigures ? minifigureOnShelfZoomedOffsetLocation : _modelOnShelfZoomedOffsetLocation,
+      transformCameraMinifigureZoomAnimationInfo, placement->object->Position(), false, true);
+}
+
+void CameraController::CollectionManager_OnUnZoomed() {
+  const Ref<BoxPlacement> placement = *CollectionManager::SelectedBoxPlacement;
+  if (!placement) return;
+  SetNewCameraLocation(modelOnShelfOffsetLocation, transformCameraInCollectionZoomAnimationInfo,
+                       placement->object->Position(), false, true);
+}
+
+void CameraController::OnCloseCollection(bool isFromShelf) {
+  if (isFromShelf) {
+    CollectionManager_OnExited();
+    return;
+  }
+  AddCameraPlacedCallback({this, [this] { isCameraFromLevelInializeDisabled = false; }});
+  ToLocation(locationChunkAnimationInfo, isFirstTime);
+  isCameraFromLevelInializeDisabled = true;
+}
+
+void CameraController::CollectionManager_OnExited() {
+  const Ref<ShelfManager> shelves = StandingShelves();
+  if (!shelves) return;
+  SetNewCameraLocation(shelves->CameraLocationForCurrentShelf(), fromCollectionToShelfAnimationInfo,
+                       false, true);
 }
 
 void CameraController::Level_OnLevelStateChanged(LevelState state) {

@@ -62,6 +62,19 @@ class CameraController : public Singleton<CameraController> {
   void SetCameraSequence(const std::vector<Location>& locations,
                          const std::vector<AnimationInfo>& animationInfos, Action callback = {});
 
+  // What the collection asks of the camera as the player browses it.
+  /// The collection viewpoint of shelf `index` (0 the current one).
+  void CollectionManager_ToCollectionShelf(int index);
+  /// Close to the selected place.
+  void CollectionManager_OnSwiped();
+  /// Closer still, for turning and zooming.
+  void CollectionManager_OnZoomed(bool isMinifigures);
+  void CollectionManager_OnUnZoomed();
+  /// Back from the collection: to the shelf for a level whose box waits there, else to the
+  /// location.
+  void OnCloseCollection(bool isFromShelf);
+  void CollectionManager_OnExited();
+
   /// Runs `callback` once, in the order added, when the next animated plain or looking-down move
   /// arrives; jumps and sequences leave it waiting.
   static void AddCameraPlacedCallback(Action callback);

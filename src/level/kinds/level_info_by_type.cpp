@@ -1,5 +1,6 @@
 #include "level/kinds/level_info_by_type.h"
 
+#include "collection/collection/collection_manager.h"
 #include "level/generation/generator.h"
 #include "shell/progress/progress_manager.h"
 
@@ -36,7 +37,11 @@ LevelChunkTemplates UsusalLevelInfoByType::GetChunks(Generator& generator) {
   if (last + kLevelsComposedAhead >= composed) {
     generator.GenerateRandomLevelsForPregenerated(composed, last + kLevelsComposedAhead - composed);
   }
-  return ToTemplates(generator.GetChunkByLevelNumber(last + 1, false, -1));
+  // A replay from the collection builds the level that was selected there.
+  const int levelNumber = *CollectionManager::IsPlayingCollectionBox
+                              ? CollectionManager::GetSelectedLevelNumber()
+                              : last + 1;
+  return ToTemplates(generator.GetChunkByLevelNumber(levelNumber, false, -1));
 }
 
 REGISTER_ASSET(UsusalLevelInfoByType);

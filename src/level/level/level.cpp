@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "collection/collection/collection_manager.h"
+#include "collection/shelves/shelf_box.h"
 #include "collection/shelves/shelf_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -66,6 +68,10 @@ int ToInt(const std::string& text) {
   } catch (const std::exception&) {
     return 0;
   }
+}
+
+bool IsReplay() {
+  return *CollectionManager::IsPlayingCollectionBox || *CollectionManager::IsPlayingGoldPacket;
 }
 
 /// The scene's shelves once their current shelf stands; none in a scene without shelves.
@@ -158,7 +164,8 @@ void Level::SetCurrentLevelState(LevelState state) {
   *isLevelActive = state == LevelState::ChoosePacket;
   if (state == currentLevelState) return;
   currentLevelState = state;
-  if (state == LevelState::OpenBox) {
+  // The collection's shelves stay while a replayed box is cut: the model goes back among them.
+  if (state == LevelState::OpenBox && !*CollectionManager::IsPlayingCollectionBox) {
     if (const Ref<ShelfManager> shelves = StandingShelves()) shelves->DestroyPreviousShelves();
   }
   OnLevelStateChanged(state);
@@ -172,11 +179,23 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
     LogWarning("level {} starts with no location", object->name);
     return;
   }
+  // Read once: the camera ends the replay while the level built for the fly-back sets itself up.
+  const bool isBoxReplay = *CollectionManager::IsPlayingCollectionBox;
+  const bool isGoldReplay = *CollectionManager::IsPlayingGoldPacket;
+  const bool isReplay = isBoxReplay || isGoldReplay;
+  const bool isGoldenPartReplay = isBoxReplay && isGoldReplay;
+  // A replay shares its location's key with any level on the same location, the one in
+  // progress too: it keeps its record to itself.
+  locationChunk->KeepRecord(!isReplay);
+  locationChunk->SetReplayingGoldenPart(isGoldenPartReplay);
   const Ref<LocationChunk> previous = *previousLocation;
   // A level that follows a finished one in the same run starts its location afresh.
   if (previous) locationChunk->ClearSavedInfo();
   locationChunk->LoadLevelInfo();
   locationChunk->object->Translate(locationChunk->OffsetOnLevel());
+  if (isBoxReplay && !isGoldReplay) {
+    locationChunk->DisableVipChunk();
+  }
 
   if (previous) {
     if (const Ref<ShelfManager> shelves = StandingShelves()) {
@@ -191,7 +210,9 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
     while (OwedRankSteps() > 0) AddRankStep();
   }
 
-  isChunkCollectedFirstTime = locationChunk->IsFirstTime();
+  isChunkCollectedFirstTime =
+      locationChunk->IsFirstTime() &&
+      !(isBoxReplay && *CollectionManager::IsReturningFromBigLevelsToCollectionItemBuilding);
   if (boxOpenModule) boxOpenModule->SetupMaterial(*locationChunk);
   LocationChunk::Setup setup = locationChunk->SetupLocation(false);
   notCompletedChunksByObjects = std::move(setup.notCompleted);
@@ -221,9 +242,10 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
       partsPacks.push_back(
           baseVarnockLevelMechanics->CreatePacketByChunk(part.chunkPrefab, object));
     }
-    if (hasVip && vipPacketPrefab) {
+    if (hasVip && vipPacketPrefab && (!isBoxReplay || isGoldenPartReplay)) {
       partsPacks.push_back(Instantiate(vipPacketPrefab, object));
-      *isGoldenPack = notCompletedChunksByObjects.empty();
+      // A replayed golden part is built straight from its box, not offered.
+      *isGoldenPack = notCompletedChunksByObjects.empty() && !isGoldenPartReplay;
     }
   }
   std::erase_if(partsPacks, [](const Ref<PartsPack>& pack) { return !pack; });
@@ -269,7 +291,9 @@ void Level::Initialize(std::shared_ptr<BaseLevelInfo> info) {
   }
 
   OnInitialized(locationChunk->IsFirstTime() && AbTestController::IsShelfAvailable);
-  if (*isGoldenPack) PrepareGoldenPacket();
+  if (*isGoldenPack && !isGoldReplay) PrepareGoldenPacket();
+  // The replay's box waits for the collection to bring it to the table.
+  if (isReplay) isChunkCollectedFirstTime = false;
 }
 
 void Level::ScatterOnTable(SceneObject& target) const {
@@ -383,7 +407,7 @@ void Level::CreateNewChunk(const ChunkByObject& part) {
   }
 
   ResetLevel();
-  StartLevel(true, isFirstStart);
+  StartLevel(true, isFirstStart && !*CollectionManager::IsPlayingCollectionBox);
   isFirstStart = false;
   currentController->OnChunkCollected.Subscribe(this, &Level::BaseController_OnChunkCollected);
   const int partNumber = notCompletedChunksByObjects.empty() ? 0 : completedChunksCount + 1;
@@ -457,8 +481,20 @@ void Level::CompleteChuck() {
 
   const bool hasVip = static_cast<bool>(vipChunkByObject.chunkPrefab);
   const bool isVip = hasVip && currentChunkPrefab == vipChunkByObject.chunkPrefab;
+  bool isReplayedVip = false;
   if (isVip) {
-    LocationChunkHelper::VipPacketCompleted(ProgressManager::LastCompletedLevel() + 1);
+    const int levelNumber = *CollectionManager::IsPlayingCollectionBox
+                                ? CollectionManager::GetSelectedLevelNumber()
+                                : ProgressManager::LastCompletedLevel() + 1;
+    if (*CollectionManager::IsPlayingGoldPacket ||
+        *CollectionManager::IsReplayingLocationWithAlreadyReceivedGoldenPacket) {
+      if (!notCompletedChunksByObjects.empty()) {
+        notCompletedChunksByObjects.erase(notCompletedChunksByObjects.begin());
+      }
+      ++completedChunksCount;
+      isReplayedVip = true;
+    }
+    LocationChunkHelper::VipPacketCompleted(levelNumber);
   } else {
     *levelProgress += addedProgress;
     if (!notCompletedChunksByObjects.empty()) {
@@ -466,7 +502,8 @@ void Level::CompleteChuck() {
     }
     ++completedChunksCount;
   }
-  const bool isNextChunk = !*isGoldenPack && (!notCompletedChunksByObjects.empty() || hasVip);
+  const bool isNextChunk =
+      !*isGoldenPack && (!notCompletedChunksByObjects.empty() || (hasVip && !isReplayedVip));
   const bool isLocationDone = isVip || (notCompletedChunksByObjects.empty() && !hasVip);
 
   if (*isSortingLocation && !partsPacks.empty()) {
@@ -490,7 +527,8 @@ void Level::CompleteChuck() {
   }
 
   WindowManager::Instance()->Hide(WindowType::GameScreen);
-  EndLevel(true, AbTestController::CoinsAmountOnWin, !isLocationDone, true);
+  EndLevel(true, AbTestController::CoinsAmountOnWin, !isLocationDone,
+           !*CollectionManager::IsPlayingCollectionBox);
   if (notCompletedChunksByObjects.empty() && (!hasVip || isVip)) locationChunk->ClearSavedInfo();
 
   MoveModelToNormalPosition({this, [this, isNextChunk] {
@@ -564,7 +602,8 @@ void Level::BonusChunkShowed(bool isAccept) {
   WindowManager::Instance()->Hide(WindowType::MenuScreen);
   ResetLevel();
   StartLevel(false, true);
-  EndLevel(true, AbTestController::CoinsAmountOnWin, false, true);
+  EndLevel(true, AbTestController::CoinsAmountOnWin, false,
+           !*CollectionManager::IsPlayingCollectionBox);
   locationChunk->ClearSavedInfo();
   locationChunk->StartRotate();
   ExitLevel(true, true);
@@ -588,7 +627,8 @@ void Level::EndLevel(bool isSuccess, int coinsCount, bool isPartOfLevel,
     ExitView::SetNeedToAddCoinIfExitWithoutClickClaim(true);
     ExitView::SetCoinNumIfExitWithoutClickClaim(ExitView::CoinNumIfExitWithoutClickClaim() +
                                                 coinsCount);
-    Store::SetInt(OWED_RANK_STEPS_KEY, OwedRankSteps() + 1);
+    // A replay moves no rank: the level built after it adds none.
+    if (!IsReplay()) Store::SetInt(OWED_RANK_STEPS_KEY, OwedRankSteps() + 1);
   }
   BaseLevel::EndLevel(isSuccess, coinsCount, isPartOfLevel, isNeedInvokeVelnorEvent);
   *isGoldenPack = false;
@@ -604,6 +644,7 @@ void Level::ExitLevel(bool isNeedShowEndWindow, bool isWithDelay) {
   winEffectGenerationInfo.CreateAndPlayEffect();
   *previousLocation = locationChunk;
   lastLocationChunkWithAnimation = locationChunk;
+  if (IsReplay()) locationChunk->TryEnableVipChunkAgain();
   OnLevelCompleted();
 }
 
@@ -698,6 +739,9 @@ void Level::MoveBoxToTable(Ref<SceneObject> shelfBox) {
                                                       yTransformBoxAnimationInfo.duration),
                                           transformBoxId)
                                    .OnComplete({this, [=, this] {
+                                                  // A replay's box was made for it alone.
+                                                  const bool isReplayBox =
+                                                      *CollectionManager::IsPlayingCollectionBox;
                                                   if (isSorting) {
                                                     locationChunk->BoxOpened();
                                                     OnNeedShowBuildButton();
@@ -705,6 +749,7 @@ void Level::MoveBoxToTable(Ref<SceneObject> shelfBox) {
                                                     shelfBox->SetLocalPosition(shelfPosition);
                                                     shelfBox->SetLocalEulerAngles(shelfAngles);
                                                     shelfBox->SetLocalScale(shelfScale);
+                                                    if (isReplayBox) Destroy(shelfBox);
                                                     return;
                                                   }
                                                   if (boxOpenModule) {
@@ -716,7 +761,11 @@ void Level::MoveBoxToTable(Ref<SceneObject> shelfBox) {
                                                   }
                                                   SetCurrentLevelState(LevelState::OpenBox);
                                                   if (boxMeshObject) boxMeshObject->SetActive(true);
-                                                  shelfBox->SetActive(false);
+                                                  if (isReplayBox) {
+                                                    Destroy(shelfBox);
+                                                  } else {
+                                                    shelfBox->SetActive(false);
+                                                  }
                                                 }});
                              }});
                       }});
@@ -758,6 +807,13 @@ void Level::GameWindow_OnHomePressed() {
   }
   DestroyLocationChunk();
   LevelManager::Instance()->DestroyAndCreateLevel(false, true);
+}
+
+void Level::MoveCollectionItemToTable() {
+  const Ref<ShelfBox> box = *CollectionManager::SelectedLevelBox;
+  if (!box) return;
+  isChunkCollectedFirstTime = false;
+  MoveBoxToTable(box->object);
 }
 
 void Level::DestroyLocationChunk() {

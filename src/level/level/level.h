@@ -75,9 +75,10 @@ class Level final : public BaseLevel {
   /// The win spin; the first drag hands the location to the turn control.
   void StartRotation();
   void CreateBigLevels(int bigLevelIndex);
-  /// The collection's replayed box has appeared at its shelf place: it flies to the table.
   /// The box flies from its shelf place to the table and the player cuts it open.
   void MoveBoxToTable(Ref<SceneObject> shelfBox);
+  /// The collection's replayed box has appeared at its shelf place: it flies to the table.
+  void MoveCollectionItemToTable();
   /// Destroys the location's object, which otherwise outlives the level.
   void DestroyLocationChunk();
 

@@ -96,8 +96,16 @@ void LocationChunk::OnUpdate() {
 void LocationChunk::OnDestroy() { tween::Kill(this); }
 
 void LocationChunk::LoadLevelInfo() {
-  currentSavedLocationInfo = LocationChunkHelper::GetSavedLocationInfo(
-      locationKey, static_cast<int>(chunksByObjects.size()));
+  const int count = static_cast<int>(chunksByObjects.size());
+  currentSavedLocationInfo = isRecordKept
+                                 ? LocationChunkHelper::GetSavedLocationInfo(locationKey, count)
+                                 : SavedLocationInfo::Fresh(count);
+}
+
+void LocationChunk::KeepRecord(bool isKept) {
+  isRecordKept = isKept;
+  isHeldRecordSaved = false;
+  currentSavedLocationInfo.reset();
 }
 
 SavedLocationInfo& LocationChunk::GetSavedLocationInfo() {
@@ -106,6 +114,7 @@ SavedLocationInfo& LocationChunk::GetSavedLocationInfo() {
 }
 
 bool LocationChunk::IsFirstTime() const {
+  if (!isRecordKept) return !isHeldRecordSaved;
   return !LocationChunkHelper::IsLevelHasSavedValue(locationKey);
 }
 
@@ -119,6 +128,11 @@ bool LocationChunk::IsAnimationUnlocked() {
 }
 
 void LocationChunk::SaveLocationInfo(bool isWithLevelNumber) {
+  if (!isRecordKept) {
+    GetSavedLocationInfo();
+    isHeldRecordSaved = true;
+    return;
+  }
   LocationChunkHelper::SaveLocationInfo(locationKey, GetSavedLocationInfo());
   if (isWithLevelNumber) {
     Store::SetInt(LAST_SAVED_LOCATION_LEVEL_NUMBER, ProgressManager::LastCompletedLevel());
@@ -127,7 +141,8 @@ void LocationChunk::SaveLocationInfo(bool isWithLevelNumber) {
 }
 
 void LocationChunk::ClearSavedInfo() {
-  LocationChunkHelper::ClearSavedLocationInfo(locationKey);
+  if (isRecordKept) LocationChunkHelper::ClearSavedLocationInfo(locationKey);
+  isHeldRecordSaved = false;
   currentSavedLocationInfo.reset();
 }
 
@@ -137,6 +152,19 @@ LocationChunk::Setup LocationChunk::SetupLocation(bool isNeedCreate) {
           info.isCompletedChunks.size(), chunksByObjects.size());
   Setup setup;
   setup.vipChunkByObject = vipChunkByObject;
+  if (isReplayingGoldenPart) {
+    // Only the golden part is built again: the rest of the location stands finished.
+    for (ChunkByObject& entry : chunksByObjects) {
+      if (!entry.objectModel) continue;
+      entry.objectModel->ShowFinished(true);
+      entry.objectModel->object->SetActive(true);
+      RemovePhysics(entry.objectModel, isNeedRemoveAllPhysicsComponentInAnimation);
+    }
+    setup.completedCount = static_cast<int>(chunksByObjects.size());
+    setup.progress = chunksByObjects.empty() ? 0 : 1;
+    if (vipChunkByObject.objectModel) DestroyImmediately(vipChunkByObject.objectModel->object);
+    return setup;
+  }
   const size_t count = std::min(info.isCompletedChunks.size(), chunksByObjects.size());
   for (size_t i = 0; i < count; ++i) {
     ChunkByObject& entry = chunksByObjects[i];

@@ -40,6 +40,12 @@ class LocationChunk final : public BaseChunk {
   void Describe(Fields& fields) override;
 
   void LoadLevelInfo();
+  /// With false, the location's record lives in memory only: it starts fresh, and saving or
+  /// clearing it leaves the store alone. A replayed location so leaves the record of a level in
+  /// progress on the same location untouched.
+  void KeepRecord(bool isKept);
+  /// Sets the location up with every part built but the golden one.
+  void SetReplayingGoldenPart(bool isReplaying) { isReplayingGoldenPart = isReplaying; }
   /// Saves the record, and with `isWithLevelNumber` the last completed level beside it.
   void SaveLocationInfo(bool isWithLevelNumber);
   /// The first save of a location, once its box is open.
@@ -128,6 +134,10 @@ class LocationChunk final : public BaseChunk {
   std::vector<Ref<ObjectModel>> AllModels() const;
 
   std::optional<SavedLocationInfo> currentSavedLocationInfo;
+  bool isRecordKept = true;
+  /// Of a record not kept: it has been saved since it started.
+  bool isHeldRecordSaved = false;
+  bool isReplayingGoldenPart = false;
   Template<Chunk> disabledVipChunk;
   Ref<BigLevelEffectsAnimation> bigLevelEffectsAnimation;
   Vec3 pivotPoint;

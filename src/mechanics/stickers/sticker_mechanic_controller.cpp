@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "collection/collection/collection_manager.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -25,6 +26,12 @@
 
 namespace toyshelf {
 namespace {
+
+/// The level whose stickers are kept: the replayed one during a replay.
+int StickerLevelIndex() {
+  return *CollectionManager::IsPlayingCollectionBox ? *CollectionManager::BeforeLevelIndex
+                                                    : ProgressManager::LastCompletedLevel();
+}
 
 /// What a landing cast found: a piece, or a stuck sticker and the piece it is on.
 struct Landing {
@@ -114,9 +121,16 @@ void StickerMechanicController::Initialize(Ref<LocationChunk> locationChunk) {
   CreateStickers();
 
   // Stickers that are on built parts already stay there, and their cards are not seen again.
+  // A replay starts its stickers afresh, but for a golden part, whose location stands finished.
   const std::vector<ChunkByObject>& parts = locationChunk->ChunksByObjects();
-  const std::vector<Ref<Sticker>> restored = LocationChunkHelper::CreateStickerOnChunk(
-      createdStickers, parts, ProgressManager::LastCompletedLevel());
+  std::vector<Ref<Sticker>> restored;
+  if (!*CollectionManager::IsPlayingCollectionBox) {
+    restored = LocationChunkHelper::CreateStickerOnChunk(createdStickers, parts,
+                                                         ProgressManager::LastCompletedLevel());
+  } else if (*CollectionManager::IsPlayingGoldPacket) {
+    restored = LocationChunkHelper::CreateStickerOnChunk(createdStickers, parts,
+                                                         *CollectionManager::BeforeLevelIndex);
+  }
   for (const Ref<StickerPack>& pack : currentStickerPacks) {
     const std::vector<Ref<Sticker>>& own = pack->CreatedStickers();
     if (std::ranges::any_of(own, [&](const Ref<Sticker>& sticker) {
@@ -345,9 +359,9 @@ void StickerMechanicController::StickerMechanicUiController_OnNext() {
     if (sticker && sticker->GetStickerState() == StickerState::Sticked) sticker->SetToChunk();
   }
   if (currentChunk) {
-    LocationChunkHelper::SaveStickerOnChunk(
-        createdStickers, pack->CreatedStickers(), currentChunkByObjects,
-        ProgressManager::LastCompletedLevel(), *currentChunk, currentChunkPrefab);
+    LocationChunkHelper::SaveStickerOnChunk(createdStickers, pack->CreatedStickers(),
+                                            currentChunkByObjects, StickerLevelIndex(),
+                                            *currentChunk, currentChunkPrefab);
   }
   Hide();
   OnComplete();

@@ -541,6 +541,9 @@ void BigLevelController::DestroyBigLevels() {
   *CollectionManager::IsReturningFromBigLevelsToCollectionItemBuilding =
       *CollectionManager::IsPlayingCollectionBox;
   if (loaderHelper) loaderHelper->ClearLoadedPrefabs();
+  // A replay left for big levels goes on with its box already open.
+  *CollectionManager::IsReturningFromBigLevelsToCollectionItemBuilding =
+      *CollectionManager::IsPlayingCollectionBox;
   OnBigLevelsClosed(isFromShelf);
   Assets::ReleaseUnused();
   if (const Ref<WindowManager> windows = WindowManager::Instance()) {

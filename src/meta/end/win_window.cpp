@@ -1,5 +1,6 @@
 #include "meta/end/win_window.h"
 
+#include "collection/collection/collection_manager.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -30,8 +31,11 @@ void WinWindow::OnCreate() {
   BaseWinWindow::OnCreate();
   isContinueWithX3Available = AbTestController::IsX3AfterLevelsAvailable;
   if (completedText) {
-    completedText->text =
-        FormatText(LEVEL_COMPLETED_TEXT, std::to_string(ProgressManager::LastCompletedLevel()));
+    // A replay names the level that was selected, wherever the player swiped to before.
+    const int number = *CollectionManager::IsPlayingCollectionBox
+                           ? *CollectionManager::SelectedBoxLevelNumber
+                           : ProgressManager::LastCompletedLevel();
+    completedText->text = FormatText(LEVEL_COMPLETED_TEXT, std::to_string(number));
   }
   if (usualContinueGroup) usualContinueGroup->SetActive(!isContinueWithX3Available);
   if (rewardContinueGroup) rewardContinueGroup->SetActive(isContinueWithX3Available);

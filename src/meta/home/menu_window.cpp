@@ -143,10 +143,24 @@ void MenuWindow::HideMenuButtons() {
 
 void MenuWindow::ShowTapToStartAnimation() {
   if (!tapToStartAnimation->IsShow()) tapToStartAnimation->Show(nullptr);
+  if (isHintPutAway) showHideStartTutorialAnimation->Show(nullptr);
+  if (isRankPutAway) showHideRankAnimationInfo->Show(nullptr);
+  if (isProgressPutAway) showHideProgressBarAnimation->Show(nullptr);
+  isHintPutAway = isRankPutAway = isProgressPutAway = false;
 }
 
 void MenuWindow::HideTapToStartAnimation() {
   if (tapToStartAnimation->IsShow()) tapToStartAnimation->Hide(false);
+  // The collection opens over the home screen: the hint that asks for a tap on the level, and the
+  // rank panel and the progress bar over its title, make way until it closes.
+  const auto putAway = [](const Ref<BaseAnimation>& animation, bool& isPutAway) {
+    if (!animation->IsShow()) return;
+    isPutAway = true;
+    animation->Hide(false);
+  };
+  putAway(showHideStartTutorialAnimation, isHintPutAway);
+  putAway(showHideRankAnimationInfo, isRankPutAway);
+  putAway(showHideProgressBarAnimation, isProgressPutAway);
 }
 
 void MenuWindow::ShowCollectionBackButton() {
@@ -206,6 +220,8 @@ void MenuWindow::GoldPacketUi_OnButtonClicked(bool isAccept) {
 }
 
 void MenuWindow::Level_OnNeedShowStartOpenBoxButton() {
+  // A replayed box comes to the table by itself; the current level's must not be asked for.
+  if (*CollectionManager::IsPlayingCollectionBox) return;
   showHideStartTutorialAnimation->Show(nullptr);
   startShowButtonText->text = VelnorController::GetLocalizedString(START_TEXT_KEY);
   isBuildButtonShown = false;
@@ -241,7 +257,7 @@ void MenuWindow::Level_OnNeedShowBuildButton() {
   isBuildButtonShown = true;
   AddToShowAnimations(showHideProgressBarAnimation);
   showHideProgressBarAnimation->Show(nullptr);
-  ShowMenuButtons();
+  if (!*CollectionManager::IsPlayingCollectionBox) ShowMenuButtons();
 }
 
 void MenuWindow::CollectionBackButton_OnClick() {

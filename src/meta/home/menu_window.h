@@ -45,6 +45,8 @@ class MenuWindow final : public BaseWindow {
   void HideSettingsButton();
   void ShowMenuButtons();
   void HideMenuButtons();
+  /// The tapping hand; hiding it also puts the tap hint, the rank panel and the progress bar away,
+  /// and showing it brings back what was put away.
   void ShowTapToStartAnimation();
   void HideTapToStartAnimation();
   void ShowCollectionBackButton();
@@ -123,6 +125,11 @@ class MenuWindow final : public BaseWindow {
   bool isGoldenPacket = false;
   Ref<GoldPacketUi> goldPacketUi;
   bool isFirstShow = true;
+  /// The tap hint, the rank panel and the progress bar were put away for the collection, to come
+  /// back after it.
+  bool isHintPutAway = false;
+  bool isRankPutAway = false;
+  bool isProgressPutAway = false;
 
   static inline AppLocal<Ref<MenuWindow>> instance;
 };

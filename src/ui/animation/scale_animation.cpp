@@ -1,5 +1,8 @@
 #include "ui/animation/scale_animation.h"
 
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+
 namespace toyshelf {
 
 REGISTER_COMPONENT(ScaleAnimation);
@@ -17,6 +20,7 @@ void ScaleAnimation::OnCreate() {
 void ScaleAnimation::Show(Action callback) {
   if (!useShow) return;
   Stop();
+  StopButtonSpring();
   if (setInBegin) object->SetLocalScale(beginScale);
   isShow = true;
   ScaleTo(endScale, ShowUiAnimationInfo()).OnComplete(ThenStartLoops(callback));
@@ -25,10 +29,16 @@ void ScaleAnimation::Show(Action callback) {
 void ScaleAnimation::Hide(bool isImmediately) {
   if (!useHide) return;
   Stop();
+  StopButtonSpring();
   StopLoopAnimations();
   isShow = false;
   const Tween shrink = ScaleTo(beginScale, HideUiAnimationInfo());
   if (isImmediately) shrink.Complete();
+}
+
+void ScaleAnimation::StopButtonSpring() {
+  // A button pressed to hide itself would spring back over the shrink.
+  if (const Ref<Button> button = object->Get<Button>()) button->StopSpring();
 }
 
 Tween ScaleAnimation::ScaleTo(float scale, const AnimationInfo& info) {

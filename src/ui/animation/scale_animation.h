@@ -14,6 +14,7 @@ class ScaleAnimation final : public BaseAnimation {
  private:
   void OnCreate() override;
   Tween ScaleTo(float scale, const AnimationInfo& info);
+  void StopButtonSpring();
 
   bool setInBegin = false;  ///< Every show starts from `beginScale`, and so does the object.
   float beginScale = 0;

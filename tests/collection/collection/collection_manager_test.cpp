@@ -5,6 +5,7 @@
 #include "collection/collection/collection_states.h"
 #include "collection/shelves/box_placement.h"
 #include "collection/shelves/shelf.h"
+#include "collection/shelves/shelf_box.h"
 #include "collection/shelves/shelf_manager.h"
 #include "engine/host/store.h"
 #include "engine/input/input_feed.h"
@@ -30,11 +31,13 @@ CollectionManager:
   _nextShelfButton: Next
   _previewShelfButton: Previous
   _tapToSetAnimation: Hint
+  _replayButton: Replay
   startState: ShelfState
 children:
   - {name: Next, UiRect: {anchoredPosition: [-300, 0], sizeDelta: [100, 100]}, Image: {}, Button: {}, ScaleAnimation: {setInBegin: true, beginScale: 0}}
   - {name: Previous, UiRect: {anchoredPosition: [300, 0], sizeDelta: [100, 100]}, Image: {}, Button: {}, ScaleAnimation: {setInBegin: true, beginScale: 0}}
   - {name: Hint, UiRect: {anchoredPosition: [0, -600], sizeDelta: [100, 100]}, ScaleAnimation: {setInBegin: true, beginScale: 0}}
+  - {name: Replay, UiRect: {anchoredPosition: [0, 600], sizeDelta: [100, 100]}, Image: {}, Button: {}, ScaleAnimation: {setInBegin: true, beginScale: 0}}
 )";
 
 /// Sixteen levels won: the current shelf is the third, with two full shelves behind it.
@@ -139,6 +142,68 @@ TEST_F(CollectionManagerTest, OnlyAFilledPlaceOfTheShownShelfIsSelected) {
   EXPECT_EQ(*CollectionManager::SelectedBoxPlacement, shown->GetBoxPlacement(1));
   EXPECT_EQ(*CollectionManager::SelectedBoxLevelNumber, shown->StartIndex() + 2);
   EXPECT_EQ(manager->GetSelectedLevelNumber(), shown->StartIndex() + 2);
+}
+
+TEST_F(CollectionManagerTest, ASwipeStepsOverEmptyPlacesAndTheSelectionNamesItsLevel) {
+  manager->Enter();
+  Step();
+  const Ref<Shelf> shown = shelves->GetShelf(0);
+  // Two models on the top row of the current shelf, boxes below them.
+  BoxPlacement::Click(shown->GetBoxPlacement(0));
+  ASSERT_TRUE(manager->StateMachine().IsIn<SwipingCollectionState>());
+  SwipingCollectionState& view = *manager->StateMachine().GetState<SwipingCollectionState>();
+  EXPECT_EQ(*CollectionManager::SelectedLevelChunk, shown->ExistedChunks()[0]);
+
+  view.OnSwipeReceived(SwipeDirection::Right);
+  EXPECT_EQ(*CollectionManager::SelectedBoxPlacement, shown->GetBoxPlacement(1));
+  EXPECT_EQ(*CollectionManager::SelectedLevelChunk, shown->ExistedChunks()[1]);
+  // The win window of a replay names the level of the place swiped to.
+  EXPECT_EQ(*CollectionManager::SelectedBoxLevelNumber, shown->StartIndex() + 2);
+  EXPECT_TRUE(SwipingCollectionState::CanShowReplayButton());
+
+  view.OnSwipeReceived(SwipeDirection::Up);
+  EXPECT_EQ(*CollectionManager::SelectedBoxPlacement, shown->GetBoxPlacement(1)) << "none above";
+
+  // The box below has gone: the swipe goes on to the place under it.
+  for (const Ref<ShelfBox>& box : shown->ExistedBoxes()) {
+    if (box && box->object->Parent() == shown->GetBoxPlacement(3)->object) Destroy(box->object);
+  }
+  Step();
+  view.OnSwipeReceived(SwipeDirection::Down);
+  EXPECT_EQ(*CollectionManager::SelectedBoxPlacement, shown->GetBoxPlacement(5));
+  EXPECT_EQ(*CollectionManager::SelectedBoxLevelNumber, shown->StartIndex() + 6);
+  EXPECT_FALSE(*CollectionManager::SelectedLevelChunk);
+  EXPECT_FALSE(SwipingCollectionState::CanShowReplayButton()) << "a box is not replayed";
+  EXPECT_EQ((*CollectionManager::SelectedObjectTransform)->Parent(),
+            shown->GetBoxPlacement(5)->object);
+
+  manager->OnBackButtonClicked();
+  EXPECT_TRUE(manager->StateMachine().IsIn<ShelfCollectionState>());
+}
+
+TEST_F(CollectionManagerTest, AReplayFetchesAClosedBoxForTheModelAndForgetsBigLevelsLeftEarlier) {
+  *CollectionManager::IsReturningFromBigLevelsToCollectionItemBuilding = true;
+  manager->Enter();
+  Step();
+  const Ref<Shelf> shown = shelves->GetShelf(0);
+  const Ref<LocationChunk> model = shown->ExistedChunks()[1];
+  BoxPlacement::Click(shown->GetBoxPlacement(1));
+  Run(0.5f);
+  Tap(screen->Find("Replay"));
+  Run(3.5f);  // The video.
+
+  EXPECT_TRUE(*CollectionManager::IsPlayingCollectionBox);
+  EXPECT_FALSE(*CollectionManager::IsReturningFromBigLevelsToCollectionItemBuilding);
+  EXPECT_FALSE(*CollectionManager::IsPlayingGoldPacket);
+  EXPECT_FALSE(*CollectionManager::IsActive);
+  EXPECT_EQ(*CollectionManager::BeforeLevelIndex, shown->StartIndex() + 1);
+  EXPECT_TRUE(manager->StateMachine().IsIn<DisabledCollectionState>());
+  const Ref<ShelfBox> box = *CollectionManager::SelectedLevelBox;
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->object->Parent(), shown->GetBoxPlacement(1)->object);
+  Run(1.2f);
+  EXPECT_FALSE(model) << "the model shrinks away as its box grows";
+  EXPECT_GT(box->object->LocalScale().x, 0.3f);
 }
 
 TEST_F(CollectionManagerTest, AStateThatIsNotHeldChangesNothing) {

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "collection/collection/collection_manager.h"
 #include "collection/shelves/box_placement.h"
 #include "collection/shelves/shelf.h"
 #include "collection/shelves/shelf_box.h"
@@ -116,6 +117,29 @@ TEST_F(ShelfManagerTest, PlacingALocationUsesThePlaceOfItsLevel) {
   EXPECT_FALSE(shelves->IsNextNewShelf());
   EXPECT_EQ(shelves->GetShelf(0), shelf);
   EXPECT_THROW(shelves->GetShelf(1), std::out_of_range);
+}
+
+TEST_F(ShelfManagerTest, AReplayedLocationGoesBackToItsPlaceInTheSlotOfTheModelItReplaced) {
+  WinLevel(17);
+  shelves->CreatePreviousShelves(17, true);
+  const Ref<Shelf> shown = shelves->GetShelf(1);
+  shown->CreateLevels();
+  const std::vector<Ref<ShelfBox>> boxes = shelves->CurrentShelf()->ExistedBoxes();
+  const int completed = shown->CompletedOnShelfLocationsCount();
+  // The collection selected the third place back there, and its model made way for the box.
+  *CollectionManager::CurrentShelfIndex = 1;
+  CollectionManager::Select(shown->GetBoxPlacement(2));
+  Destroy(shown->ExistedChunks()[2]->object);
+  *CollectionManager::IsPlayingCollectionBox = true;
+  const std::string path = generator->PregeneratedPaths().at(shown->StartIndex() + 2).front();
+  const Ref<LocationChunk> replayed = Instantiate(Template<LocationChunk>::Load(path));
+  shelves->SetLocationChunkToPlace(replayed);
+  Run(1.5f);
+
+  EXPECT_EQ(replayed->object->Parent(), shown->GetBoxPlacement(2)->object);
+  EXPECT_EQ(shown->ExistedChunks()[2], replayed);
+  EXPECT_EQ(shown->CompletedOnShelfLocationsCount(), completed);
+  EXPECT_EQ(shelves->CurrentShelf()->ExistedBoxes(), boxes) << "no box of the current shelf goes";
 }
 
 TEST_F(ShelfManagerTest, AFullShelfMovesIntoTheRoomAndTheNextOneFliesItsBoxesIn) {

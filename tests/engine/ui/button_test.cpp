@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_test.h"
@@ -80,6 +81,20 @@ TEST_F(ButtonTest, DisablingItMidPressPutsItBackAtOnce) {
   EXPECT_EQ(play->object->LocalScale(), Vec3(1));
   Release(kPlay);
   EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ButtonTest, AClickThatShrinksItAwayIsNotUndoneByTheSpring) {
+  const Color rest = play->object->Get<Image>()->color;
+  play->OnClick.Subscribe(&listener, [this] {
+    play->StopSpring();
+    tween::Scale(play->object, 0.0f, 0.1f);
+  });
+  Press(kPlay);
+  Frame(10);
+  Release(kPlay);
+  Frame(40);
+  EXPECT_FLOAT_EQ(play->object->LocalScale().x, 0);
+  EXPECT_EQ(play->object->Get<Image>()->color, rest);
 }
 
 TEST_F(ButtonTest, AToggleFlipsAndShowsItsCheckmark) {

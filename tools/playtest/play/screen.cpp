@@ -30,6 +30,8 @@ bool IsTappable(const std::string& path) {
   for (Ref<SceneObject> at = object; at; at = at->Parent()) {
     const Ref<CanvasGroup> group = at->Get<CanvasGroup>();
     if (group && (group->alpha < 0.9f || !group->isInteractable)) return false;
+    // So is one shrunk away by the animation that hides it.
+    if (at->LocalScale().x < 0.5f) return false;
   }
   return true;
 }

@@ -13,8 +13,8 @@ namespace toyshelf::playtest {
 
 /// The active object whose path ends with `path`, or none.
 Ref<SceneObject> FindActive(const std::string& path);
-/// Whether the object at `path` is on screen as a button that takes a tap: active, interactable and
-/// not faded out.
+/// Whether the object at `path` is on screen as a button that takes a tap: active, interactable,
+/// and neither faded out nor shrunk away.
 bool IsTappable(const std::string& path);
 /// Where a scene object stands on screen, in pixels from the bottom left.
 Vec2 OnScreen(const SceneObject& object);

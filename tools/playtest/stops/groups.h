@@ -18,6 +18,8 @@ std::vector<Stop> KindStops();
 std::vector<Stop> BigLevelStops();
 std::vector<Stop> DeveloperStops();
 std::vector<Stop> FigureStops();
+/// The collection, its location view and the replays.
+std::vector<Stop> CollectionStops();
 /// The stops along the game's own road, each played to from what the save holds.
 std::vector<Stop> RoadStops();
 
