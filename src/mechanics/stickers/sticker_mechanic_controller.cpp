@@ -314,9 +314,15 @@ void StickerMechanicController::TryStickSticker() {
 }
 
 void StickerMechanicController::TapController_OnDown() {
-  if (*ExitView::IsShowing) return;
+  if (!isStickerPackShown || *ExitView::IsShowing) return;
   const Ref<Sticker> sticker = StickerUnderPointer();
-  if (sticker && sticker->GetStickerState() == StickerState::Locked) sticker->Unlock();
+  const Ref<StickerPack> pack = CurrentStickerPack();
+  // Only a sticker of the card that is up: those on the shelves' models are no offer.
+  if (!sticker || !pack ||
+      std::ranges::find(pack->CreatedStickers(), sticker) == pack->CreatedStickers().end()) {
+    return;
+  }
+  if (sticker->GetStickerState() == StickerState::Locked) sticker->Unlock();
 }
 
 void StickerMechanicController::Sticker_OnUnstickEnded(int index) {
