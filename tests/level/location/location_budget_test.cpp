@@ -56,7 +56,8 @@ TEST_F(LocationBudgetTest, TheShippedLocationsCostLessFinished) {
   for (const char* path :
        {"locations/farm", "locations/park", "locations/seaside", "locations/harbour",
         "locations/moonbase", "locations/teahouse", "locations/firestation", "locations/bakery",
-        "locations/campsite", "locations/trainstation", "locations/snowycabin"}) {
+        "locations/campsite", "locations/trainstation", "locations/snowycabin",
+        "locations/windmill"}) {
     const Cost cost = Measure(path);
     EXPECT_LT(cost.finished, cost.full) << path;
     Relaunch();

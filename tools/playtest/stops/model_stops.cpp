@@ -28,6 +28,7 @@ std::vector<Stop> ModelStops() {
       Showing("location_campsite", "LocationCampSite"),
       Showing("location_trainstation", "LocationTrainStation"),
       Showing("location_snowycabin", "LocationSnowyCabin"),
+      Showing("location_windmill", "LocationWindmill"),
   };
 }
 
