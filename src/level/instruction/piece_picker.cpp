@@ -33,8 +33,11 @@ std::optional<Hit> PiecePicker::SphereCast(float radius, LayerMask layers) {
 }
 
 std::optional<Hit> PiecePicker::Pick(float radius, LayerMask layers) {
-  if (std::optional<Hit> hit = SphereCast(radius, layers)) return hit;
-  return Raycast(layers);
+  // The tolerance is for a finger that lands beside a piece: a sphere swept towards the table
+  // meets any tall piece in front before the one under the finger, so what the thin ray hits
+  // comes first.
+  if (std::optional<Hit> hit = Raycast(layers)) return hit;
+  return SphereCast(radius, layers);
 }
 
 Ref<ObjectPart> PiecePicker::PartOf(const std::optional<Hit>& hit) {

@@ -20,7 +20,8 @@ struct PiecePicker {
   static std::optional<Ray> ViewportRay(Vec2 viewportPoint);
   static std::optional<Hit> Raycast(LayerMask layers);
   static std::optional<Hit> SphereCast(float radius, LayerMask layers);
-  /// A sphere cast of `radius` first, then a thin ray, which finds what the sphere starts inside.
+  /// The piece the thin ray hits, or else the first that a sphere of `radius` meets, for a press
+  /// just beside a piece.
   static std::optional<Hit> Pick(float radius, LayerMask layers);
   /// The piece of the rigidbody that moves the hit collider; absent for a collider without one.
   static Ref<ObjectPart> PartOf(const std::optional<Hit>& hit);

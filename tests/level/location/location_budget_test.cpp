@@ -53,7 +53,11 @@ TEST_F(LocationBudgetTest, AFinishedLocationOfOneHundredAndFiftyPiecesKeepsToThe
 }
 
 TEST_F(LocationBudgetTest, TheShippedLocationsCostLessFinished) {
-  for (const char* path : {"locations/farm", "locations/park", "locations/seaside"}) {
+  for (const char* path :
+       {"locations/farm", "locations/park", "locations/seaside", "locations/harbour",
+        "locations/moonbase", "locations/teahouse", "locations/firestation", "locations/bakery",
+        "locations/campsite", "locations/trainstation", "locations/snowycabin",
+        "locations/windmill"}) {
     const Cost cost = Measure(path);
     EXPECT_LT(cost.finished, cost.full) << path;
     Relaunch();

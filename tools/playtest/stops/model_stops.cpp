@@ -20,6 +20,15 @@ std::vector<Stop> ModelStops() {
       Showing("location_farm", "LocationFarm"),
       Showing("location_seaside", "LocationSeaside"),
       Showing("location_park", "LocationPark"),
+      Showing("location_harbour", "LocationHarbour"),
+      Showing("location_moonbase", "LocationMoonBase"),
+      Showing("location_teahouse", "LocationTeaHouse"),
+      Showing("location_firestation", "LocationFireStation"),
+      Showing("location_bakery", "LocationBakery"),
+      Showing("location_campsite", "LocationCampSite"),
+      Showing("location_trainstation", "LocationTrainStation"),
+      Showing("location_snowycabin", "LocationSnowyCabin"),
+      Showing("location_windmill", "LocationWindmill"),
   };
 }
 
