@@ -1,5 +1,8 @@
 #include "playtest/play/pile.h"
 
+#include <cmath>
+#include <vector>
+
 #include "engine/host/device.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -14,10 +17,16 @@
 namespace toyshelf::playtest {
 
 std::optional<Vec2> VisiblePoint(const Ref<ObjectPart>& piece) {
-  const float reach = 0.02f * Screen::Size().x;
+  // Nearest the middle first, then in rings further out: a long piece may show only an end.
   const Vec2 middle = OnScreen(*piece->object);
-  for (const Vec2& offset : {Vec2(0, 0), Vec2(reach, 0), Vec2(-reach, 0), Vec2(0, reach),
-                             Vec2(0, -reach), Vec2(reach, reach), Vec2(-reach, -reach)}) {
+  std::vector<Vec2> offsets = {Vec2(0)};
+  for (const float ring : {0.02f, 0.045f, 0.07f}) {
+    for (int step = 0; step < 8; ++step) {
+      const float angle = glm::radians(45.0f * static_cast<float>(step));
+      offsets.push_back(Vec2(std::cos(angle), std::sin(angle)) * ring * Screen::Size().x);
+    }
+  }
+  for (const Vec2& offset : offsets) {
     const Vec2 at = middle + offset;
     if (at.x < 0 || at.y < 0 || at.x > Screen::Size().x || at.y > Screen::Size().y) continue;
     const std::optional<Hit> hit =
@@ -46,9 +55,14 @@ Ref<ObjectPart> VisibleStandIn(const Ref<ObjectPart>& needed,
 }
 
 void PushAside(Session& session, const Ref<ObjectPart>& needed) {
+  // Towards the middle at first; when that has not freed it, each further try another way.
+  static int tries = 0;
   const Vec2 covered = OnScreen(*needed->object);
-  const Vec2 aside =
-      covered + Vec2(covered.x < Middle().x ? 0.25f : -0.25f, 0.1f) * Screen::Size().x;
+  const Vec2 inwards(covered.x < Middle().x ? 0.25f : -0.25f, 0.1f);
+  const float turn = glm::radians(70.0f * static_cast<float>(tries++ % 5));
+  const Vec2 way(inwards.x * std::cos(turn) - inwards.y * std::sin(turn),
+                 inwards.x * std::sin(turn) + inwards.y * std::cos(turn));
+  const Vec2 aside = covered + way * Screen::Size().x;
   Hold(session, covered, 0.05f);
   DragTo(session, covered, aside, 0.3f);
   Lift(session, aside);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "collection/collection/collection_manager.h"
@@ -7,6 +8,7 @@
 #include "engine/host/device.h"
 #include "engine/host/store.h"
 #include "engine/scene/scenes.h"
+#include "level/generation/generator.h"
 #include "level/level/level.h"
 #include "level/location/location_chunk.h"
 #include "level/location/location_chunk_helper.h"
@@ -16,6 +18,7 @@
 #include "playtest/session.h"
 #include "playtest/stops/groups.h"
 #include "shell/input/touch_manager.h"
+#include "shell/level_loop/level_manager.h"
 #include "shell/progress/progress_manager.h"
 
 namespace toyshelf::playtest {
@@ -31,9 +34,26 @@ bool IsHomeReady() {
           level->CurrentLevelState() == LevelState::ChoosePacket);
 }
 
-/// Locations won before the collection has one of each, the golden park among them, and the
-/// level in progress repeats one of them.
+/// Locations won before the collection holds a few, the golden park among them.
 constexpr int kLevelsForTheCollection = 3;
+
+/// Time enough to play through every location once, to the first that comes again.
+constexpr float kSecondsToARepeat = 3600;
+
+/// Whether the level in progress is on a location that an earlier level of the list has finished.
+bool RepeatsAFinishedLocation() {
+  const Ref<Level> level = PlayedLevel();
+  const Ref<LevelManager> levels = Scenes::Find<LevelManager>();
+  if (!level || !level->GetLocationChunk() || !levels || !levels->GetGenerator()) return false;
+  const std::string key = level->GetLocationChunk()->LocationKey();
+  const std::vector<std::vector<std::string>> paths = levels->GetGenerator()->PregeneratedPaths();
+  const size_t done =
+      std::min(paths.size(), static_cast<size_t>(ProgressManager::LastCompletedLevel()));
+  return std::any_of(paths.begin(), paths.begin() + static_cast<std::ptrdiff_t>(done),
+                     [&](const std::vector<std::string>& earlier) {
+                       return !earlier.empty() && earlier.front().ends_with("/" + key);
+                     });
+}
 
 /// Plays on until finished locations stand on the shelves and the home screen asks for a tap,
 /// then opens the collection.
@@ -139,7 +159,11 @@ void ReachAnimationOffer(Session& session) {
 
 /// A level replayed from its shelf place: its closed box has come to the table and is cut.
 void ReachReplay(Session& session) {
-  OpenCollection(session);
+  PlayUntil(
+      session, [] { return RepeatsAFinishedLocation() && IsHomeReady(); }, kSecondsToARepeat);
+  session.Run(1);
+  TapObject(session, kCollectionButton);
+  session.Run(1.5f);
   // One on the location of the level in progress, whose saved record the replay must leave.
   const std::string inProgress = PlayedLevel()->GetLocationChunk()->LocationKey();
   SelectModel(session,
@@ -178,11 +202,14 @@ struct Kept {
 /// A part of the level in progress built, a level on the same location replayed to its win, and
 /// back: the level in progress goes on where it was, and its shelf stands as before.
 void ReachReplayBack(Session& session) {
-  PlayUntil(session, [] {
-    const Ref<Level> level = PlayedLevel();
-    return ProgressManager::LastCompletedLevel() >= kLevelsForTheCollection && level &&
-           level->CompletedChunksCount() > 0 && IsHomeReady();
-  });
+  PlayUntil(
+      session,
+      [] {
+        const Ref<Level> level = PlayedLevel();
+        return RepeatsAFinishedLocation() && level && level->CompletedChunksCount() > 0 &&
+               IsHomeReady();
+      },
+      kSecondsToARepeat);
   session.Run(1);
   const std::string key = PlayedLevel()->GetLocationChunk()->LocationKey();
   OpenAtOldestShelf(session);
