@@ -47,8 +47,11 @@ bool RepeatsAFinishedLocation() {
   if (!level || !level->GetLocationChunk() || !levels || !levels->GetGenerator()) return false;
   const std::string key = level->GetLocationChunk()->LocationKey();
   const std::vector<std::vector<std::string>> paths = levels->GetGenerator()->PregeneratedPaths();
-  const size_t done =
-      std::min(paths.size(), static_cast<size_t>(ProgressManager::LastCompletedLevel()));
+  // The levels before the one on the table, whose number its object's name carries; the one just
+  // won stays on the table for a while after the count has gone up.
+  const std::string& name = level->object->name;
+  const size_t number = std::stoul(name.substr(name.find_last_of(' ') + 1));
+  const size_t done = std::min(paths.size(), number - 1);
   return std::any_of(paths.begin(), paths.begin() + static_cast<std::ptrdiff_t>(done),
                      [&](const std::vector<std::string>& earlier) {
                        return !earlier.empty() && earlier.front().ends_with("/" + key);
@@ -81,14 +84,15 @@ Ref<LocationChunk> ModelOnShown(Wanted wanted) {
   return {};
 }
 
-/// Steps back through the shelves until one holds a model that `wanted` picks, and taps it.
+/// Steps back through the shelves, and then forward, until one holds a model that `wanted` picks,
+/// and taps it.
 template <class Wanted>
 void SelectModel(Session& session, Wanted wanted) {
+  std::string way = "Collection/Next";
   for (int shelves = 0; !ModelOnShown(wanted); ++shelves) {
-    if (shelves > 50 || !IsTappable("Collection/Next")) {
-      throw std::runtime_error("no shelf holds such a model");
-    }
-    TapObject(session, "Collection/Next");
+    if (!IsTappable(way)) way = "Collection/Previous";
+    if (shelves > 50 || !IsTappable(way)) throw std::runtime_error("no shelf holds such a model");
+    TapObject(session, way);
     session.Run(1);
   }
   const Ref<LocationChunk> model = ModelOnShown(wanted);
@@ -212,7 +216,9 @@ void ReachReplayBack(Session& session) {
       kSecondsToARepeat);
   session.Run(1);
   const std::string key = PlayedLevel()->GetLocationChunk()->LocationKey();
-  OpenAtOldestShelf(session);
+  // From the newest shelf back, to the one that holds that location.
+  TapObject(session, kCollectionButton);
+  session.Run(1.5f);
   const Kept before = Kept::Now(key);
   SelectModel(session, [&](LocationChunk& model, int) { return model.LocationKey() == key; });
   TapObject(session, "Collection/Offers/Replay");
