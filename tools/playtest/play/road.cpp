@@ -136,6 +136,14 @@ void PressModelIn(Session& session) {
 
 namespace {
 
+/// Taps the way home from the big levels' screen, when it shows.
+bool LeaveBigLevels(Session& session) {
+  if (!IsTappable("BigLevelScreen/Safe/Close")) return false;
+  TapObject(session, "BigLevelScreen/Safe/Close");
+  session.Run(0.5f);
+  return true;
+}
+
 /// One look at the screen and what a player does about it; false when there is nothing to do but
 /// wait.
 bool Act(Session& session, const Level& level) {
@@ -285,7 +293,8 @@ int PlayOn(Session& session, int levels, const std::filesystem::path& shots) {
   while (ProgressManager::LastCompletedLevel() < target || !CurrentLevel() ||
          CurrentLevel()->CurrentLevelState() != LevelState::Shelf) {
     const Ref<Level> level = CurrentLevel();
-    const bool acted = level && Act(session, *level);
+    // In the big levels the normal level is gone: what is begun there is built, then home.
+    const bool acted = level ? Act(session, *level) : ActOnPart(session) || LeaveBigLevels(session);
     if (!acted) session.Step();
     const LevelState state = level ? level->CurrentLevelState() : LevelState::None;
     if (state != lastState || ProgressManager::LastCompletedLevel() != lastSeen) {
