@@ -25,7 +25,7 @@ namespace {
 std::vector<Ref<UiRect>> TappableButtons() {
   std::vector<Ref<UiRect>> found;
   for (const Ref<Button>& button : Scenes::FindAll<Button>()) {
-    if (!button->object->IsActive() || !IsTappable(button->object->Path())) continue;
+    if (!IsTappable(*button->object)) continue;
     if (const Ref<UiRect> rect = button->object->Get<UiRect>()) found.push_back(rect);
   }
   return found;

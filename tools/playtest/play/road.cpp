@@ -136,12 +136,17 @@ void PressModelIn(Session& session) {
 
 namespace {
 
+/// Taps the button at `path` when it takes a tap, then lets `seconds` pass; false when it does not.
+bool TapIfTappable(Session& session, const std::string& path, float seconds) {
+  if (!IsTappable(path)) return false;
+  TapObject(session, path);
+  session.Run(seconds);
+  return true;
+}
+
 /// Taps the way home from the big levels' screen, when it shows.
 bool LeaveBigLevels(Session& session) {
-  if (!IsTappable("BigLevelScreen/Safe/Close")) return false;
-  TapObject(session, "BigLevelScreen/Safe/Close");
-  session.Run(0.5f);
-  return true;
+  return TapIfTappable(session, "BigLevelScreen/Safe/Close", 0.5f);
 }
 
 /// One look at the screen and what a player does about it; false when there is nothing to do but
@@ -149,17 +154,10 @@ bool LeaveBigLevels(Session& session) {
 bool Act(Session& session, const Level& level) {
   // A video asked for is watched to its end; an interstitial ad is closed as soon as it can be.
   if (FindActive("PublisherCards/Card/Window/Countdown")) return false;
-  if (IsTappable("PublisherCards/Card/Window/Close")) {
-    TapObject(session, "PublisherCards/Card/Window/Close");
-    session.Run(0.3f);
-    return true;
-  }
+  if (TapIfTappable(session, "PublisherCards/Card/Window/Close", 0.3f)) return true;
   if (DecorateModel(session) || OpenChest(session)) return true;
   for (const char* button : kButtons) {
-    if (!IsTappable(button)) continue;
-    TapObject(session, button);
-    session.Run(0.3f);
-    return true;
+    if (TapIfTappable(session, button, 0.3f)) return true;
   }
   const Ref<WindowManager> windows = Scenes::Find<WindowManager>();
   switch (level.CurrentLevelState()) {

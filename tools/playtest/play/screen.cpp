@@ -22,12 +22,16 @@ Ref<SceneObject> FindActive(const std::string& path) {
 
 bool IsTappable(const std::string& path) {
   const Ref<SceneObject> object = FindActive(path);
-  if (!object) return false;
-  if (const Ref<Button> button = object->Get<Button>(); button && !button->IsInteractable()) {
+  return object && IsTappable(*object);
+}
+
+bool IsTappable(const SceneObject& object) {
+  if (!object.IsActive()) return false;
+  if (const Ref<Button> button = object.Get<Button>(); button && !button->IsInteractable()) {
     return false;
   }
   // A button still fading in, or gone faint on its way out, is not yet one to press.
-  for (Ref<SceneObject> at = object; at; at = at->Parent()) {
+  for (const SceneObject* at = &object; at; at = at->Parent() ? &*at->Parent() : nullptr) {
     const Ref<CanvasGroup> group = at->Get<CanvasGroup>();
     if (group && (group->alpha < 0.9f || !group->isInteractable)) return false;
     // So is one shrunk away by the animation that hides it.

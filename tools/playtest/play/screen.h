@@ -16,6 +16,8 @@ Ref<SceneObject> FindActive(const std::string& path);
 /// Whether the object at `path` is on screen as a button that takes a tap: active, interactable,
 /// and neither faded out nor shrunk away.
 bool IsTappable(const std::string& path);
+/// The same for an object at hand.
+bool IsTappable(const SceneObject& object);
 /// Where a scene object stands on screen, in pixels from the bottom left.
 Vec2 OnScreen(const SceneObject& object);
 /// The middle of the screen.
