@@ -153,7 +153,7 @@ void BuildWholeBigLevel(Session& session) {
   }
   while (!isDone) isDone = BuildPart(session);
   // Closed on the completion window, the game pays the win when it opens again; the video then
-  // sets the castle moving from the screen's own button.
+  // sets the port moving from the screen's own button.
   const int beforeWin = ProgressManager::CoinsCount();
   RelaunchToBigLevels(session);
   ExpectCoins(beforeWin + kWin);

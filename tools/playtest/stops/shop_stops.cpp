@@ -52,7 +52,7 @@ std::vector<Stop> ShopStops() {
   return {
       {"shop", ReachShop},
       {"shop_offer", ReachShopOffer},
-      // The first location's coins buy the castle's first packet, which flies to the packet bar.
+      // The first location's coins buy the port's first packet, which flies to the packet bar.
       {"shop_packet",
        [](Session& session) {
          ReachShop(session);
