@@ -181,7 +181,6 @@ void BuildWholeBigLevel(Session& session) {
   OpenBigLevels(session);
 }
 
-
 /// Every big level of the list built to its last part by pointer, one after the other along the
 /// strip, by a player of the highest rank with coins enough for them all. Throws when a big level
 /// ends without its completion window, or its win does not add to the coins.
