@@ -181,9 +181,9 @@ void BuildWholeBigLevel(Session& session) {
   OpenBigLevels(session);
 }
 
-/// Every big level of the list built to its last part by pointer, one after the other along the
-/// strip, by a player of the highest rank with coins enough for them all. Throws when a big level
-/// ends without its completion window, or its win does not add to the coins.
+/// Every big level of the list built to its last part by pointer and set moving, one after the
+/// other along the strip, by a player of the highest rank with coins enough for them all. Throws
+/// when a big level ends without its completion window, or its win does not add to the coins.
 void BuildEveryBigLevel(Session& session) {
   ReachBigLevels(session, 20000, 9);
   const auto& list = BigLevelsList::Instance()->BigLevelsSettings();
@@ -200,6 +200,16 @@ void BuildEveryBigLevel(Session& session) {
     TapObject(session, "AnimateBigLevelScreen/Panel/Body/NoThanks");
     WaitFor(session, Screen("Close"));
     ExpectCoins(beforeWin + list[index].coinsCountOnWin);
+    // The screen's own button then sets the finished big level moving, for a video.
+    WaitFor(session, Screen("Bottom/Animate/Button"));
+    TapObject(session, Screen("Bottom/Animate/Button"));
+    for (int frame = 0; IsTappable(Screen("Bottom/Animate/Button")); ++frame) {
+      if (frame > static_cast<int>(20 / Session::kStep)) {
+        throw std::runtime_error(list[index].bigLevelKey +
+                                 "'s animate button stayed after its video");
+      }
+      session.Step();
+    }
   }
   session.Run(1);
 }
