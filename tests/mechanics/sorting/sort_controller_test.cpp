@@ -126,6 +126,7 @@ TEST_F(SortControllerTest, PiecesCarriedIntoTheirBoxesAreSortedThenBuiltByTapsOn
   EXPECT_FALSE(sorting->NeededPart());
   Run(2);
   EXPECT_EQ(collected, 1);
+  EXPECT_FALSE(sorting) << "the desk lets the mechanic go, as the level does";
   for (const Ref<ObjectPart>& part : detail->Parts())
     EXPECT_EQ(part->object->Parent(), detail->object);
 }
