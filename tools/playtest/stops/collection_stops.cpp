@@ -92,7 +92,10 @@ void SelectModel(Session& session, Wanted wanted) {
   std::string way = "Collection/Next";
   for (int shelves = 0; !ModelOnShown(wanted); ++shelves) {
     if (!IsTappable(way)) way = "Collection/Previous";
-    if (shelves > 50 || !IsTappable(way)) throw std::runtime_error("no shelf holds such a model");
+    if (shelves > 50 || !IsTappable(way)) {
+      throw std::runtime_error("no shelf holds such a model, with level " +
+                               std::to_string(ProgressManager::LastCompletedLevel()) + " won");
+    }
     TapObject(session, way);
     session.Run(1);
   }
