@@ -115,14 +115,26 @@ void ToOldestShelf(Session& session) {
   }
 }
 
-/// Every shelf stepped through, back to the oldest and forward again to the one before it.
+/// The shown shelf is the one the collection must stand at.
+void ExpectShelf(int index, const char* when) {
+  if (*CollectionManager::CurrentShelfIndex != index) {
+    throw std::runtime_error(std::string("the collection stands at shelf ") +
+                             std::to_string(*CollectionManager::CurrentShelfIndex) + " " + when);
+  }
+}
+
+/// Every shelf stepped through, back to the oldest and forward again to the current one, where the
+/// collection opens.
 void BrowseShelves(Session& session) {
   OpenCollection(session);
+  ExpectShelf(0, "as it opens");
   ToOldestShelf(session);
-  if (IsTappable("Collection/Previous")) {
+  for (int shelves = 0; IsTappable("Collection/Previous"); ++shelves) {
+    if (shelves > 50) throw std::runtime_error("the shelves do not end");
     TapObject(session, "Collection/Previous");
     session.Run(1);
   }
+  ExpectShelf(0, "back from the oldest");
 }
 
 void ReachLocation(Session& session) {
@@ -209,10 +221,7 @@ struct Kept {
               Store::GetString(LocationChunkHelper::SAVED_LOCATION_CHUNK_INFO_PREFIX_KEY + key),
               PlayedLevel()->CompletedChunksCount(),
               {}};
-    if (*CollectionManager::CurrentShelfIndex != 0) {
-      throw std::runtime_error("the collection opened at shelf " +
-                               std::to_string(*CollectionManager::CurrentShelfIndex));
-    }
+    ExpectShelf(0, "as it opens");
     for (int shelves = 0;; ++shelves) {
       std::string models;
       for (const Ref<LocationChunk>& model : ShownShelf()->ExistedChunks()) {
