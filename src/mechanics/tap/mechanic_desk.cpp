@@ -26,8 +26,6 @@ void MechanicDesk::OnStart() {
   if (isDropPieces) DropPieces(*chunk, dropCentre, dropSize);
   mechanic = Instantiate(mechanicPrefab, object);
   Level::SetCurrentMechanic(mechanic->GetMechanicType());
-  // As the level does: the finished model stays, its mechanic and what it shows go.
-  mechanic->OnChunkCollected.Subscribe(this, [this] { Destroy(mechanic->object); });
   mechanic->Initialize(chunk, partsPack);
 }
 

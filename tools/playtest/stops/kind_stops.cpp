@@ -167,7 +167,7 @@ void BuildFromBoxes(Session& session) {
   sorting->OnChunkCollected.Subscribe(sorting, [&isBuilt] { isBuilt = true; });
   for (int tries = 0; tries < 400 && !isBuilt; ++tries) {
     session.Run(0.3f);
-    // The mechanic goes as soon as the model is built.
+    // Once the model is built the boxes leave, and there is nothing more to tap.
     if (isBuilt) break;
     const Ref<ObjectPart> needed = sorting->NeededPart();
     if (!needed) continue;
