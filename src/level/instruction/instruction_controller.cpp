@@ -20,6 +20,7 @@
 #include "shell/audio/audio_clip_path.h"
 #include "shell/audio/audio_mrg.h"
 #include "shell/helpers/extensions.h"
+#include "shell/helpers/repeat_every.h"
 #include "shell/input/touch_manager.h"
 #include "ui/debug/debug_window.h"
 
@@ -384,20 +385,14 @@ void InstructionController::StartAutoCollect(float durationBetweenParts) {
   tween::Kill(autoCollectId);
   isAutoCollect = true;
   TouchManager::DisableInput(this);
-  CollectNext(durationBetweenParts);
-}
-
-void InstructionController::CollectNext(float duration) {
-  tween::After(duration, {this,
-                          [this, duration] {
-                            const Ref<ObjectPart> needed = NeededPart();
-                            if (!needed) return;
-                            currentDraggedPart = needed;
-                            needed->DisableRigidbody(true);
-                            TryChangeNextPart(needed);
-                            if (!isChunkCollected) CollectNext(duration);
-                          }})
-      .SetId(autoCollectId);
+  RepeatEvery(this, autoCollectId, durationBetweenParts, [this] {
+    const Ref<ObjectPart> needed = NeededPart();
+    if (!needed) return false;
+    currentDraggedPart = needed;
+    needed->DisableRigidbody(true);
+    TryChangeNextPart(needed);
+    return !isChunkCollected;
+  });
 }
 
 void InstructionController::SetAllInCamera() {

@@ -66,7 +66,6 @@ class InstructionController final : public BaseController {
   void Tap();
   void TryChangeNextPart(Ref<ObjectPart> part);
   void PlayWrongObjectAnimation(ObjectPartByCounts* group);
-  void CollectNext(float duration);
   /// The group that holds `part`, or null.
   ObjectPartByCounts* GroupOf(const Ref<ObjectPart>& part);
   Vec3 ScaleOfGroupOf(const Ref<ObjectPart>& part);

@@ -9,6 +9,7 @@
 #include "level/model/chunk.h"
 #include "level/model/detail.h"
 #include "level/model/object_part.h"
+#include "shell/helpers/repeat_every.h"
 #include "ui/debug/debug_window.h"
 
 namespace toyshelf {
@@ -125,17 +126,11 @@ void SingleChunkLevel::StartAutoCollect(float delay) {
   if (IsAllPlaced()) return;
   tween::Kill(partFollowObjectId);
   isAutoCollect = true;
-  CollectRecursive(delay);
-}
-
-void SingleChunkLevel::CollectRecursive(float delay) {
-  tween::After(delay, {this,
-                       [this, delay] {
-                         if (!NeededPart()) return;
-                         AutoCollectStep();
-                         if (NeededPart()) CollectRecursive(delay);
-                       }})
-      .SetId(partFollowObjectId);
+  RepeatEvery(this, partFollowObjectId, delay, [this] {
+    if (!NeededPart()) return false;
+    AutoCollectStep();
+    return static_cast<bool>(NeededPart());
+  });
 }
 
 }  // namespace toyshelf

@@ -94,7 +94,6 @@ class SingleChunkLevel : public BaseLevel {
   Token draggedPartMoveObjectId;
 
  private:
-  void CollectRecursive(float delay);
 };
 
 }  // namespace toyshelf

@@ -20,6 +20,7 @@
 #include "mechanics/sorting/local_collider.h"
 #include "meta/chests/key.h"
 #include "shell/helpers/extensions.h"
+#include "shell/helpers/repeat_every.h"
 #include "ui/debug/debug_window.h"
 
 namespace toyshelf {
@@ -525,20 +526,14 @@ void SortController::ChunkCollected() {
 void SortController::StartAutoCollect(float duration) {
   if (!NeededPart()) return;
   isAutoCollect = true;
-  CollectRecursive(duration);
-}
-
-void SortController::CollectRecursive(float duration) {
-  tween::After(duration, {this,
-                          [this, duration] {
-                            const Ref<ObjectPart> needed = NeededPart();
-                            if (!needed) return;
-                            currentDraggedPart = needed;
-                            needed->DisableRigidbody(true);
-                            TryChangeNextPart();
-                            if (NeededPart()) CollectRecursive(duration);
-                          }})
-      .SetId(partFollowObjectId);
+  RepeatEvery(this, partFollowObjectId, duration, [this] {
+    const Ref<ObjectPart> needed = NeededPart();
+    if (!needed) return false;
+    currentDraggedPart = needed;
+    needed->DisableRigidbody(true);
+    TryChangeNextPart();
+    return static_cast<bool>(NeededPart());
+  });
 }
 
 }  // namespace toyshelf

@@ -87,7 +87,6 @@ class SortController final : public BaseController {
   void CreatePattern(const Ref<ObjectPart>& part);
   void CreateHologram();
   ObjectPartByCounts* GroupOf(const Ref<ObjectPart>& part);
-  void CollectRecursive(float duration);
 
   MinMaxValue minMaxZDragBorder;
   MinMaxValue minMaxXDragBorder;

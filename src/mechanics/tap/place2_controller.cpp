@@ -18,6 +18,7 @@
 #include "meta/chests/key.h"
 #include "shell/audio/audio_clip_path.h"
 #include "shell/audio/audio_mrg.h"
+#include "shell/helpers/repeat_every.h"
 #include "shell/input/touch_manager.h"
 #include "ui/debug/debug_window.h"
 
@@ -341,19 +342,13 @@ void Place2Controller::StartAutoCollect(float durationBetweenParts) {
   tween::Kill(partFollowObjectId);
   isAutoCollect = true;
   TouchManager::DisableInput(this);
-  CollectPartsRecursive(durationBetweenParts);
-}
-
-void Place2Controller::CollectPartsRecursive(float duration) {
-  tween::After(duration, {this,
-                          [this, duration] {
-                            const Ref<ObjectPart> needed = NeededPart();
-                            if (isChunkCollected || !needed) return;
-                            needed->DisableRigidbody(true);
-                            TryChangeNextPart(needed);
-                            if (!isChunkCollected) CollectPartsRecursive(duration);
-                          }})
-      .SetId(partFollowObjectId);
+  RepeatEvery(this, partFollowObjectId, durationBetweenParts, [this] {
+    const Ref<ObjectPart> needed = NeededPart();
+    if (isChunkCollected || !needed) return false;
+    needed->DisableRigidbody(true);
+    TryChangeNextPart(needed);
+    return !isChunkCollected;
+  });
 }
 
 }  // namespace toyshelf

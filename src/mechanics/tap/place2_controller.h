@@ -73,7 +73,6 @@ class Place2Controller final : public BaseController {
   void Push();
   void Drag();
   void Release();
-  void CollectPartsRecursive(float duration);
 
   MinMaxValue minMaxZDragBorder;
   MinMaxValue minMaxXDragBorder;
