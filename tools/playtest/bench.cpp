@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
-#include <stdexcept>
-#include <map>
 #include <cstdlib>
-#include "engine/render/mesh_renderer.h"
-#include "engine/render/mesh.h"
+#include <functional>
+#include <map>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +15,8 @@
 #include "engine/core/fault.h"
 #include "engine/host/store.h"
 #include "engine/render/graphics.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "level/generation/generator.h"
 #include "level/level/level.h"
@@ -186,15 +186,24 @@ void Breakdown() {
     r->Gather(items);
     Ref<SceneObject> top = r->object;
     std::string path = top->name;
-    while (top->Parent() && top->Parent()->Parent()) { top = top->Parent(); path = top->name + "/" + path; }
-    const auto slash = [&](int n) { size_t at = 0; for (int i = 0; i < n && at != std::string::npos; ++i) at = path.find('/', at + 1); return path.substr(0, at); };
+    while (top->Parent() && top->Parent()->Parent()) {
+      top = top->Parent();
+      path = top->name + "/" + path;
+    }
+    const auto slash = [&](int n) {
+      size_t at = 0;
+      for (int i = 0; i < n && at != std::string::npos; ++i) at = path.find('/', at + 1);
+      return path.substr(0, at);
+    };
     std::string key = slash(getenv("DEPTH") ? atoi(getenv("DEPTH")) : 2);
     for (const DrawItem& item : items) {
       sums[key].first += item.mesh->SubMeshes()[item.subMesh].TriangleCount();
       sums[key].second += 1;
     }
   }
-  for (auto& [k, v] : sums) if (v.first > 500) std::fprintf(stderr, "TRI %7d %4d %s\n", v.first, v.second, k.c_str());
+  for (auto& [k, v] : sums)
+    if (v.first > (getenv("MIN") ? atoi(getenv("MIN")) : 500))
+      std::fprintf(stderr, "TRI %7d %4d %s\n", v.first, v.second, k.c_str());
 }
 
 }  // namespace

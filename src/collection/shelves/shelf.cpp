@@ -119,12 +119,13 @@ Ref<LocationChunk> Shelf::CreateLevelChunk(int index, const Template<LocationChu
   });
   // The golden part shows only once its packet was built.
   copy->CheckOnVipModel(startIndex + index + 1);
-  TurnShadowsOff(*copy);
   if (AbTestController::IsStickerAvailable) {
     if (const Ref<StickerMechanicController> stickers = CurrentStickers()) {
       stickers->CreateStickersOnShelf(*copy, startIndex + index);
     }
   }
+  // The stickers too.
+  TurnShadowsOff(*copy);
   MergeStandingModel(*copy);
   return copy;
 }
@@ -245,10 +246,10 @@ void Shelf::SetChunkInLocation(Ref<LocationChunk> chunk, const AnimationInfo& an
                                                                     finalAnimationInfo.duration),
                                                    this)
                                             .OnComplete({this, [this, chunk] {
-                                              if (!chunk) return;
-                                              TurnShadowsOff(*chunk);
-                                              MergeStandingModel(*chunk);
-                                            }});
+                                                           if (!chunk) return;
+                                                           TurnShadowsOff(*chunk);
+                                                           MergeStandingModel(*chunk);
+                                                         }});
                                       }});
                    }});
   animationInfo.Setup(tween::LocalRotate(location, {0, chunk->AddedYEulerAngleInShelf(), 0},

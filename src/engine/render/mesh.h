@@ -40,9 +40,7 @@ class Mesh final : public Asset {
 
   const std::vector<Geometry>& SubMeshes() const { return subMeshes; }
   const std::vector<Geometry>& Plain() const { return plain.empty() ? subMeshes : plain; }
-  const std::vector<Geometry>& Standing() const {
-    return standing.empty() ? subMeshes : standing;
-  }
+  const std::vector<Geometry>& Standing() const { return standing.empty() ? subMeshes : standing; }
   const Bounds& LocalBounds() const { return bounds; }
 
   /// For a mesh that bends or grows.

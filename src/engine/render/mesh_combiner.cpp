@@ -28,7 +28,8 @@ void KeepFacing(Geometry& geometry, const std::vector<Vec3>& points) {
     const Vec3 c = geometry.vertices[geometry.indices[i + 2]].position;
     const Vec3 front = glm::cross(b - a, c - a);
     if (std::ranges::any_of(points, [&](Vec3 point) { return glm::dot(front, point - a) > 0; })) {
-      kept.insert(kept.end(), {geometry.indices[i], geometry.indices[i + 1], geometry.indices[i + 2]});
+      kept.insert(kept.end(),
+                  {geometry.indices[i], geometry.indices[i + 1], geometry.indices[i + 2]});
     }
   }
   geometry.indices = std::move(kept);
@@ -44,7 +45,8 @@ bool IsPlainColour(const Material& material) {
 bool IsPlainFrom(const DrawItem& item, const std::vector<Vec3>& points, float slope) {
   const Bounds bounds = item.mesh->LocalBounds().Transformed(item.matrix);
   float nearest = std::numeric_limits<float>::max();
-  for (const Vec3& point : points) nearest = std::min(nearest, glm::length(bounds.Center() - point));
+  for (const Vec3& point : points)
+    nearest = std::min(nearest, glm::length(bounds.Center() - point));
   return IsDrawnPlain(glm::length(bounds.Size()) / 2, nearest, slope);
 }
 
@@ -66,8 +68,8 @@ Ref<SceneObject> CombineMeshes(Ref<SceneObject> root, const std::string& name,
   std::map<Key, size_t> index;
   std::vector<std::pair<Key, Part>> parts;
   std::vector<Ref<MeshRenderer>> merged;
-  // Seen from known points, a thing that stands still never changes colour either: surfaces alike
-  // but for their colour share one white material, their colours in the vertices.
+  // What stands still keeps its colours too: surfaces alike but for their colour share one white
+  // material, their colours in the vertices.
   using Look = std::tuple<float, float, bool, int>;
   std::map<Look, std::shared_ptr<Material>> looks;
   int layer = root->layer;
@@ -81,7 +83,7 @@ Ref<SceneObject> CombineMeshes(Ref<SceneObject> root, const std::string& name,
     for (const DrawItem& item : items) {
       std::shared_ptr<Material> material = std::const_pointer_cast<Material>(item.material);
       Color tint = kWhite;
-      if (!viewpoints.empty() && IsPlainColour(*material)) {
+      if (IsPlainColour(*material)) {
         tint = material->color;
         std::shared_ptr<Material>& look = looks[{material->gloss, material->metal,
                                                  material->isDoubleSided, material->renderQueue}];
@@ -98,9 +100,9 @@ Ref<SceneObject> CombineMeshes(Ref<SceneObject> root, const std::string& name,
       const Mat4 matrix = toRoot * item.matrix;
       const auto& plain = item.mesh->Plain();
       // Seen from known points, it stands among others at a middle distance, or further.
-      const auto& detailed = viewpoints.empty()          ? item.mesh->SubMeshes()
+      const auto& detailed = viewpoints.empty()                     ? item.mesh->SubMeshes()
                              : IsPlainFrom(item, viewpoints, slope) ? plain
-                                                                  : item.mesh->Standing();
+                                                                    : item.mesh->Standing();
       part.detailed.Append(detailed[std::min<size_t>(item.subMesh, detailed.size() - 1)], matrix,
                            tint);
       part.plain.Append(plain[std::min<size_t>(item.subMesh, plain.size() - 1)], matrix, tint);
