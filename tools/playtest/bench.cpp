@@ -178,34 +178,6 @@ double TimeLaunch(const LaunchOptions& options) {
   return Milliseconds(Clock::now() - start);
 }
 
-void Breakdown() {
-  std::map<std::string, std::pair<int, int>> sums;
-  for (const Ref<MeshRenderer>& r : Scenes::FindAll<MeshRenderer>()) {
-    if (!r->IsRunning() || !r->object->IsActive() || !r->mesh) continue;
-    std::vector<DrawItem> items;
-    r->Gather(items);
-    Ref<SceneObject> top = r->object;
-    std::string path = top->name;
-    while (top->Parent() && top->Parent()->Parent()) {
-      top = top->Parent();
-      path = top->name + "/" + path;
-    }
-    const auto slash = [&](int n) {
-      size_t at = 0;
-      for (int i = 0; i < n && at != std::string::npos; ++i) at = path.find('/', at + 1);
-      return path.substr(0, at);
-    };
-    std::string key = slash(getenv("DEPTH") ? atoi(getenv("DEPTH")) : 2);
-    for (const DrawItem& item : items) {
-      sums[key].first += item.mesh->SubMeshes()[item.subMesh].TriangleCount();
-      sums[key].second += 1;
-    }
-  }
-  for (auto& [k, v] : sums)
-    if (v.first > (getenv("MIN") ? atoi(getenv("MIN")) : 500))
-      std::fprintf(stderr, "TRI %7d %4d %s\n", v.first, v.second, k.c_str());
-}
-
 }  // namespace
 
 int Bench(const LaunchOptions& options) {
@@ -220,7 +192,6 @@ int Bench(const LaunchOptions& options) {
     own.saveFolder = save.Path();
     Session session(own);
     scene.reach(session);
-    if (getenv("BREAKDOWN")) Breakdown();
     std::vector<double> updates;
     std::vector<double> draws;
     FrameStats stats;
