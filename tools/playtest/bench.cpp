@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <map>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -15,8 +13,6 @@
 #include "engine/core/fault.h"
 #include "engine/host/store.h"
 #include "engine/render/graphics.h"
-#include "engine/render/mesh.h"
-#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "level/generation/generator.h"
 #include "level/level/level.h"
