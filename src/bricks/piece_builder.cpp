@@ -64,11 +64,14 @@ Vec2 PieceBuilder::Cell(int column, int row) const {
 void PieceBuilder::AddSolid(const ConvexSolid& solid, bool hasHollow) {
   detail.Append(solid.Detailed(kBevel, hasHollow && isHollow));
   plain.Append(solid.Plain());
+  standing.Append(solid.Plain());
 }
 
 void PieceBuilder::Add(const Geometry& more, const Geometry& plainer) {
   detail.Append(more);
   plain.Append(plainer);
+  // Curves keep their outline: their stand-ins square them off.
+  standing.Append(more);
 }
 
 bool PieceBuilder::IsCovered(int column, int row) const {
@@ -81,10 +84,13 @@ void PieceBuilder::AddStud(int column, int row, float y) {
   if (IsCovered(column, row)) return;
   const Vec2 at = Cell(column, row);
   detail.Append(StudGeometry(), Compose({at.x, y, at.y}));
+  standing.Append(StudGeometry(), Compose({at.x, y, at.y}));
 }
 
 void PieceBuilder::AddMiddleStud(float y) {
-  if (!IsCovered(0, 0)) detail.Append(StudGeometry(), Compose({0, y, 0}));
+  if (IsCovered(0, 0)) return;
+  detail.Append(StudGeometry(), Compose({0, y, 0}));
+  standing.Append(StudGeometry(), Compose({0, y, 0}));
 }
 
 void PieceBuilder::AddStuds() {
@@ -101,6 +107,7 @@ void PieceBuilder::AddSideStud(Vec3 base, Vec3 direction) {
           ? (to.y > 0 ? Quat() : glm::angleAxis(kPi, kRight))
           : glm::angleAxis(std::acos(glm::clamp(to.y, -1.0f, 1.0f)), Normalized(axis));
   detail.Append(StudGeometry(), Compose(base, turn));
+  standing.Append(StudGeometry(), Compose(base, turn));
 }
 
 void PieceBuilder::AddTubes(const ConvexSolid& solid) {
@@ -118,7 +125,7 @@ void PieceBuilder::AddTubes(const ConvexSolid& solid) {
 }
 
 std::shared_ptr<Mesh> PieceBuilder::Finish() const {
-  return std::make_shared<Mesh>(std::vector{detail}, std::vector{plain});
+  return std::make_shared<Mesh>(std::vector{detail}, std::vector{plain}, std::vector{standing});
 }
 
 }  // namespace toyshelf

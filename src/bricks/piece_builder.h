@@ -31,7 +31,9 @@ struct PieceFields {
 };
 
 /// Gathers the detailed and the plain geometry of one piece, centred over the origin with its
-/// bottom at y = 0, in units.
+/// bottom at y = 0, in units; and for a piece standing among many on a shelf, the plain solids
+/// with the studs and curves, which still show there where bevels and the hollow underneath do
+/// not.
 class PieceBuilder {
  public:
   enum Footprint {
@@ -81,6 +83,7 @@ class PieceBuilder {
   std::vector<Vec2> covered;
   Geometry detail;
   Geometry plain;
+  Geometry standing;
 };
 
 }  // namespace toyshelf

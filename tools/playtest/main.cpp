@@ -1,7 +1,6 @@
 // Plays the real game headless, as a player would, and reports on it in one JSON line.
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <set>
 
@@ -10,7 +9,7 @@
 
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
-#include "engine/render/graphics.h"
+#include "playtest/bench.h"
 #include "playtest/monkey/monkey.h"
 #include "playtest/play/road.h"
 #include "playtest/session.h"
@@ -18,17 +17,6 @@
 
 namespace toyshelf::playtest {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::duration duration) {
-  return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values.empty() ? 0 : values[values.size() / 2];
-}
 
 int Tour(Session& session, const std::filesystem::path& shots,
          const std::vector<std::string>& only) {
@@ -47,33 +35,6 @@ int Tour(Session& session, const std::filesystem::path& shots,
     ++reached;
   }
   std::puts(Summary(session, nlohmann::json{{"stops", reached}}.dump()).c_str());
-  return Faults::Count() == 0 ? 0 : 1;
-}
-
-int Bench(Session& session) {
-  constexpr int kFrames = 30;
-  nlohmann::ordered_json scenes = nlohmann::ordered_json::object();
-  for (const Stop& stop : Stops()) {
-    stop.reach(session);
-    std::vector<double> updates;
-    std::vector<double> draws;
-    FrameStats stats;
-    for (int i = 0; i < kFrames; ++i) {
-      const Clock::time_point start = Clock::now();
-      session.Step();
-      const Clock::time_point updated = Clock::now();
-      session.Draw();
-      updates.push_back(Milliseconds(updated - start));
-      draws.push_back(Milliseconds(Clock::now() - updated));
-      stats = Graphics::Stats();
-    }
-    scenes[stop.name] = {{"update_ms", Median(updates)},
-                         {"draw_ms", Median(draws)},
-                         {"update_max_ms", std::ranges::max(updates)},
-                         {"triangles", stats.triangles},
-                         {"draw_calls", stats.drawCalls}};
-  }
-  std::puts(Summary(session, nlohmann::json{{"scenes", scenes}}.dump()).c_str());
   return Faults::Count() == 0 ? 0 : 1;
 }
 
@@ -117,11 +78,11 @@ int main(int argc, char** argv) {
   if (const std::optional<int> exit = ParseCommandLine(cli, argc, argv)) return *exit;
 
   try {
+    if (bench->parsed()) return Bench(options);
     const TemporaryFolder fresh;
     if (options.saveFolder.empty()) options.saveFolder = fresh.Path();
     Session session(options);
     if (tour->parsed()) return Tour(session, shots, only);
-    if (bench->parsed()) return Bench(session);
     if (play->parsed()) {
       if (isQuitInPart && !QuitInPart(session)) return 1;
       return Play(session, levels, shots);

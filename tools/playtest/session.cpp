@@ -1,5 +1,7 @@
 #include "playtest/session.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -14,15 +16,19 @@
 namespace toyshelf::playtest {
 namespace {
 
-double ResidentMegabytes() {
+double StatusMegabytes(const std::string& field) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
   }
   return 0;
 }
 
+double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
+
 }  // namespace
+
+double PeakResidentMegabytes() { return StatusMegabytes("VmHWM:"); }
 
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "toyshelf-XXXXXX").string();
@@ -45,19 +51,24 @@ void Session::Launch(const std::string& scene, bool isDeveloper) {
   launch.isDeveloper = launch.isDeveloper || isDeveloper;
   app = std::make_unique<App>(launch.Setup());
   app->Open(scene.empty() ? Scenes::NameAt(0) : scene);
+  framesSinceLaunch = 0;
+  slowestStepMs = 0;
+}
+
+void Session::TimedStep(float seconds) {
+  const auto start = std::chrono::steady_clock::now();
+  app->Step(seconds);
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  if (framesSinceLaunch++ > 0) slowestStepMs = std::max(slowestStepMs, ms);
+  ++frames;
 }
 
 void Session::Step(int count) {
-  for (int i = 0; i < count; ++i) {
-    app->Step(kStep);
-    ++frames;
-  }
+  for (int i = 0; i < count; ++i) TimedStep(kStep);
 }
 
-void Session::StepOnce(float seconds) {
-  app->Step(seconds);
-  ++frames;
-}
+void Session::StepOnce(float seconds) { TimedStep(seconds); }
 
 void Session::Draw() {
   if (!Graphics::IsOpen()) Graphics::Open(options.size, false, "toyshelf-playtest");

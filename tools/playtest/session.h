@@ -33,11 +33,17 @@ class Session {
 
   int Frames() const { return frames; }
   const LaunchOptions& Options() const { return options; }
+  /// The longest frame since the last launch, in milliseconds, leaving out the launch's first.
+  double SlowestStepMs() const { return slowestStepMs; }
 
  private:
+  void TimedStep(float seconds);
+
   LaunchOptions options;
   std::unique_ptr<App> app;
   int frames = 0;
+  int framesSinceLaunch = 0;
+  double slowestStepMs = 0;
 };
 
 /// A folder made for one run and removed after it.
@@ -52,6 +58,10 @@ class TemporaryFolder {
  private:
   std::filesystem::path path;
 };
+
+/// The process's resident memory at its highest so far, in megabytes, the software renderer's
+/// included.
+double PeakResidentMegabytes();
 
 /// The closing line of every verb: `extra` is a JSON object whose fields go after the usual ones.
 std::string Summary(const Session& session, const std::string& extra = "{}");

@@ -5,7 +5,9 @@
 #include "collection/collection/collection_manager.h"
 #include "collection/shelves/box_placement.h"
 #include "collection/shelves/shelf_box.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_combiner.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tween.h"
 #include "level/generation/generator_helper.h"
@@ -32,6 +34,9 @@ void TurnShadowsOff(LocationChunk& location) {
     renderer->castsShadows = false;
   }
 }
+
+/// The merged mesh of a model standing on a shelf.
+constexpr const char* kMergedModelName = "MergedOnShelf";
 
 /// The sticker step of the level being played, which knows how stickers are made and laid.
 Ref<StickerMechanicController> CurrentStickers() {
@@ -114,13 +119,33 @@ Ref<LocationChunk> Shelf::CreateLevelChunk(int index, const Template<LocationChu
   });
   // The golden part shows only once its packet was built.
   copy->CheckOnVipModel(startIndex + index + 1);
-  TurnShadowsOff(*copy);
   if (AbTestController::IsStickerAvailable) {
     if (const Ref<StickerMechanicController> stickers = CurrentStickers()) {
       stickers->CreateStickersOnShelf(*copy, startIndex + index);
     }
   }
+  // The stickers too.
+  TurnShadowsOff(*copy);
+  MergeStandingModel(*copy);
   return copy;
+}
+
+void Shelf::MergeStandingModel(LocationChunk& location) const {
+  // Seen only from the shelf's two viewpoints, or from further back along them when the screen is
+  // wider than it is tall; a model picked out in the collection is split again.
+  std::vector<Vec3> viewpoints;
+  for (const Location* view : {&cameraOffsetLocation, &cameraCollectionOffsetLocation}) {
+    viewpoints.push_back(object->Position() + view->localPosition);
+    viewpoints.push_back(object->Position() + view->localPosition * 2.0f);
+  }
+  const Ref<Camera> camera = Camera::Main();
+  const float fieldOfView = camera ? camera->fieldOfView : Camera().fieldOfView;
+  CombineMeshes(location.object, kMergedModelName, viewpoints,
+                std::tan(glm::radians(fieldOfView) / 2));
+}
+
+void Shelf::SplitStandingModel(LocationChunk& location) {
+  SplitMeshes(location.object, kMergedModelName);
 }
 
 void Shelf::RecreateLevelChunk(int index) {
@@ -220,8 +245,11 @@ void Shelf::SetChunkInLocation(Ref<LocationChunk> chunk, const AnimationInfo& an
                                             .Setup(tween::LocalMove(chunk->object, onPlace,
                                                                     finalAnimationInfo.duration),
                                                    this)
-                                            .OnComplete(
-                                                {chunk, [chunk] { TurnShadowsOff(*chunk); }});
+                                            .OnComplete({this, [this, chunk] {
+                                                           if (!chunk) return;
+                                                           TurnShadowsOff(*chunk);
+                                                           MergeStandingModel(*chunk);
+                                                         }});
                                       }});
                    }});
   animationInfo.Setup(tween::LocalRotate(location, {0, chunk->AddedYEulerAngleInShelf(), 0},

@@ -71,6 +71,11 @@ class Shelf final : public Component {
   Ref<BoxPlacement> GetBoxPlacement(int index) const;
   Ref<SceneObject> GetPlaceOfRandomPartsBox() const { return placeForRandomBox; }
 
+  /// A model standing on a place is drawn as one mesh a material, of the faces that its
+  /// viewpoints can see; split, its pieces draw each on their own again, as when it is picked.
+  void MergeStandingModel(LocationChunk& location) const;
+  static void SplitStandingModel(LocationChunk& location);
+
   /// Takes the places and their placements from the children of "Places", in order.
   void SetAllPlaces();
 

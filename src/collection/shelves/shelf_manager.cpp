@@ -1,11 +1,13 @@
 #include "collection/shelves/shelf_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "collection/collection/collection_manager.h"
 #include "collection/shelves/shelf.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "level/generation/generator.h"
 #include "level/generation/generator_helper.h"
@@ -95,26 +97,89 @@ void ShelfManager::CreateCurrentShelf(int completedLevelsCount) {
 }
 
 void ShelfManager::CreatePreviousShelves(int completedLevelsCount, bool isCollection) {
-  const std::vector<std::string> paths = LevelPaths();
   const int needed = GetNeededShelvesCount(completedLevelsCount);
   const Vec3 origin =
       isCollection ? currentShelfTransform->Position() : previousShelvesStartTransform->Position();
   allPreviousShelves.clear();
+  plannedShelves.clear();
+  plannedFrom = 0;
   if (needed - 2 < 0) return;
+  plannedPaths = LevelPaths();
+  plannedCompletedCount = completedLevelsCount;
   float x = origin.x + xDistanceBetweenShelves + currentShelf->MinMaxXBorders().maxValue +
             (isCollection ? collectionStartGap : 0);
+  // Laid out newest first, stored oldest first.
+  plannedShelves.resize(static_cast<size_t>(needed - 1));
   for (int k = needed - 2; k >= 0; --k) {
-    const Ref<Shelf> shelf = CreateShelfByIndex(paths, k, completedLevelsCount);
-    allPreviousShelves.insert(allPreviousShelves.begin(), shelf);
-    const MinMaxValue& borders = shelf->MinMaxXBorders();
-    shelf->object->SetPosition({x + borders.minValue, origin.y, origin.z});
+    const Shelf& prefab = *shelfPrefabs[static_cast<size_t>(k) % shelfPrefabs.size()];
+    const MinMaxValue& borders = prefab.MinMaxXBorders();
+    const Vec3 position(x + borders.minValue, origin.y, origin.z);
+    plannedShelves[static_cast<size_t>(k)] = {k, position, position.x - borders.minValue,
+                                              position.x + borders.maxValue};
     x += borders.minValue + xDistanceBetweenShelves + borders.maxValue;
     CreateRoomTiles(x);
+  }
+  allPreviousShelves.resize(plannedShelves.size());
+  BuildWhatIsInView();
+}
+
+Ref<Shelf> ShelfManager::BuildPlannedShelf(size_t planned) {
+  Ref<Shelf>& slot = allPreviousShelves.at(plannedFrom + planned);
+  if (slot) return slot;
+  const PlannedShelf& plan = plannedShelves[planned];
+  slot = CreateShelfByIndex(plannedPaths, plan.shelfIndex, plannedCompletedCount);
+  slot->object->SetPosition(plan.position);
+  return slot;
+}
+
+void ShelfManager::OnLateUpdate() { BuildWhatIsInView(); }
+
+void ShelfManager::BuildWhatIsInView() {
+  if (plannedShelves.empty() && roomTilePositions.empty()) return;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !camera->object->IsActive()) return;
+  // What the camera sees of the row, along x: where its corner rays meet the row's plane, or
+  // their ends when they never do. Everything stands in a row along x, so that is all it takes.
+  const auto seenAlongX = [&](float rowZ) {
+    float low = camera->object->Position().x;
+    float high = low;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+      const Ray ray = camera->ViewportPointToRay(corner);
+      float reach = camera->farClip;
+      if (ray.direction.z > 0) reach = std::min(reach, (rowZ - ray.origin.z) / ray.direction.z);
+      const float at = ray.At(std::max(reach, 0.0f)).x;
+      low = std::min(low, at);
+      high = std::max(high, at);
+    }
+    // Things reach a little past their borders, and come into view between two looks.
+    const float margin = (high - low) / 4;
+    return std::pair(low - margin, high + margin);
+  };
+  if (!plannedShelves.empty()) {
+    const auto [low, high] = seenAlongX(plannedShelves.front().position.z);
+    // Falling in x: the first that starts left of the seen stretch's right end, then on while
+    // they still reach into it.
+    auto it = std::ranges::partition_point(
+        plannedShelves, [high](const PlannedShelf& plan) { return plan.left > high; });
+    for (; it != plannedShelves.end() && it->right >= low; ++it) {
+      BuildPlannedShelf(static_cast<size_t>(it - plannedShelves.begin()));
+    }
+  }
+  if (!roomTilePositions.empty()) {
+    const Vec3 row = _roomParent->Position();
+    const auto [low, high] = seenAlongX(row.z);
+    for (size_t i = 0; i < roomTilePositions.size(); ++i) {
+      if (isRoomTileBuilt[i]) continue;
+      const float x = _roomParent->ToWorld({-roomTilePositions[i], 0, 0}).x;
+      if (x + kRoomTileStep / 2 < low || x - kRoomTileStep / 2 > high) continue;
+      isRoomTileBuilt[i] = true;
+      CreateRoomTile(roomTilePositions[i]);
+    }
   }
 }
 
 void ShelfManager::CreateRoomTile(float positionX) {
-  lastRoomTilePositionX = positionX;
+  lastRoomTilePositionX = std::max(lastRoomTilePositionX, positionX);
   const SceneObject& original = *_roomTile;
   const Ref<SceneObject> tile = Instantiate(_roomTile, _roomParent, [&](SceneObject& made) {
     made.SetLocalPosition({-positionX, original.LocalPosition().y, original.LocalPosition().z});
@@ -124,7 +189,9 @@ void ShelfManager::CreateRoomTile(float positionX) {
 
 void ShelfManager::CreateRoomTiles(float lastShelfPosition) {
   if (lastShelfPosition + kRoomTileStep > lastRoomTilePositionX) {
-    CreateRoomTile(lastRoomTilePositionX + kRoomTileStep);
+    lastRoomTilePositionX += kRoomTileStep;
+    roomTilePositions.push_back(lastRoomTilePositionX);
+    isRoomTileBuilt.push_back(false);
   }
 }
 
@@ -145,6 +212,7 @@ void ShelfManager::SetCurrentShelfToShelfRoom() {
   const Vec3 endUpPosition = endPosition + Vec3(0, moveShelfToRoomYOffset, 0);
   const Ref<Shelf> moved = currentShelf;
   allPreviousShelves.insert(allPreviousShelves.begin(), moved);
+  ++plannedFrom;
   moved->SetEnvironmentEmptyParent();
   const Ref<SceneObject> shelf = moved->object;
 
@@ -191,7 +259,13 @@ void ShelfManager::DestroyPreviousShelves() {
   }
   for (const Ref<SceneObject>& tile : existedTiles) DestroyImmediately(tile);
   allPreviousShelves.clear();
+  plannedShelves.clear();
+  plannedFrom = 0;
+  plannedPaths.clear();
+  plannedPaths.shrink_to_fit();
   existedTiles.clear();
+  roomTilePositions.clear();
+  isRoomTileBuilt.clear();
   lastRoomTilePositionX = kRoomTilesStartX;
   // The copies are gone, so the templates of their locations can go with the cache.
   GeneratorHelper::LoaderHelperForLevels().ClearLoadedPrefabs();
@@ -201,16 +275,18 @@ void ShelfManager::ShowAnimatedBoxForCurrentShelf() { currentShelf->ShowAnimated
 
 void ShelfManager::DisableBoxesInCurrentShelf() { currentShelf->DisableAllBoxes(); }
 
-Ref<Shelf> ShelfManager::GetShelf(int index) const {
+Ref<Shelf> ShelfManager::GetShelf(int index) {
   const int count = static_cast<int>(allPreviousShelves.size());
   if (index == 0) return currentShelf;
   if (index < 0 || index > count) {
     throw std::out_of_range(fmt::format("no shelf {} back of {}", index, count));
   }
-  return allPreviousShelves[static_cast<size_t>(count - index)];
+  const size_t at = static_cast<size_t>(count - index);
+  if (!allPreviousShelves[at] && at >= plannedFrom) return BuildPlannedShelf(at - plannedFrom);
+  return allPreviousShelves[at];
 }
 
-Location ShelfManager::GetShelfInCollectionLocation(int index) const {
+Location ShelfManager::GetShelfInCollectionLocation(int index) {
   const Ref<Shelf> shelf = GetShelf(index);
   Location location = shelf->CameraCollectionOffsetLocation();
   location.localPosition += shelf->object->Position();
@@ -221,7 +297,9 @@ int ShelfManager::GetBoxPlacementIndex(const Ref<BoxPlacement>& placement) const
   if (currentShelf) {
     if (const int index = currentShelf->GetBoxPlacementIndex(placement); index >= 0) return index;
   }
+  // A shelf not built holds no placement yet.
   for (const Ref<Shelf>& shelf : allPreviousShelves) {
+    if (!shelf) continue;
     if (const int index = shelf->GetBoxPlacementIndex(placement); index >= 0) return index;
   }
   throw std::out_of_range("the placement is on no shelf");

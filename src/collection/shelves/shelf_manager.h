@@ -16,10 +16,12 @@ class Shelf;
 
 /// The shelves of the game scene. Every level has one place on a shelf, in level order; the
 /// shelf templates follow one another cyclically. The shelf of the level being played, the
-/// current shelf, stands at `currentShelfTransform`; the shelves before it exist only while they
-/// are shown, in the room of earlier shelves or in the collection, with room tiles laid along
-/// them. Nothing is saved: every shelf is rebuilt from the last completed level and the
-/// generator's level list. Level indices here are 0-based: a level number minus 1.
+/// current shelf, stands at `currentShelfTransform`; the shelves before it are laid out only while
+/// they are shown, in the room of earlier shelves or in the collection, with room tiles along
+/// them. Of those, a shelf or tile is built only once the main camera comes to see it or it is
+/// asked for, so a long game costs what is in view. Nothing is saved: every shelf is rebuilt from
+/// the last completed level and the generator's level list. Level indices here are 0-based: a
+/// level number minus 1.
 class ShelfManager final : public Singleton<ShelfManager> {
  public:
   /// A room tile's length along x, in units, and where the tiling starts.
@@ -31,8 +33,9 @@ class ShelfManager final : public Singleton<ShelfManager> {
   /// Builds and fills the shelf of level index `completedLevelsCount` unless a current shelf
   /// exists.
   void CreateCurrentShelf(int completedLevelsCount);
-  /// Builds, empty, every shelf before the one of level index `completedLevelsCount`, lined up
-  /// from the current shelf (`isCollection`) or from the room start, newest first.
+  /// Lines up every shelf before the one of level index `completedLevelsCount` from the current
+  /// shelf (`isCollection`) or from the room start, newest first. Each is built, empty, when it
+  /// comes into view or `GetShelf` asks for it.
   void CreatePreviousShelves(int completedLevelsCount, bool isCollection);
   /// Flies a finished location onto its place on the current shelf.
   void SetLocationChunkToPlace(Ref<LocationChunk> chunk);
@@ -44,10 +47,10 @@ class ShelfManager final : public Singleton<ShelfManager> {
   void ShowAnimatedBoxForCurrentShelf();
   void DisableBoxesInCurrentShelf();
 
-  /// 0 for the current shelf, i for the i-th one back from it. Throws `std::out_of_range` past
-  /// the shelves there are.
-  Ref<Shelf> GetShelf(int index) const;
-  Location GetShelfInCollectionLocation(int index) const;
+  /// 0 for the current shelf, i for the i-th one back from it, built if it was not yet. Throws
+  /// `std::out_of_range` past the shelves there are.
+  Ref<Shelf> GetShelf(int index);
+  Location GetShelfInCollectionLocation(int index);
   /// On the current shelf, else on the oldest previous shelf that holds it. Throws
   /// `std::out_of_range` for a placement of no shelf.
   int GetBoxPlacementIndex(const Ref<BoxPlacement>& placement) const;
@@ -67,7 +70,8 @@ class ShelfManager final : public Singleton<ShelfManager> {
   /// The level index of the first place of shelf `shelfIndex`.
   int StartIndexOfShelf(int shelfIndex) const;
   void CreateRoomTile(float positionX);
-  /// Lays the next tile when the tiled stretch ends before `lastShelfPosition` plus a tile.
+  /// Lays out the next tile when the tiled stretch ends before `lastShelfPosition` plus a tile; it
+  /// is built when it comes into view.
   void CreateRoomTiles(float lastShelfPosition);
 
   // Developer buttons, with `testPregeneratedShelves` for the completed count.
@@ -82,14 +86,30 @@ class ShelfManager final : public Singleton<ShelfManager> {
   Location CameraLocationForCurrentShelf() const;
   /// The game viewpoint of the shelf just moved into the room, as it stands at the room start.
   Location CameraLocationForCurrentShelfInRoom() const;
-  /// Oldest first.
+  /// Oldest first; a shelf not yet built is an empty entry.
   const std::vector<Ref<Shelf>>& AllPreviousShelves() const { return allPreviousShelves; }
+  /// The tiles built so far, and the x of every tile laid out, built or not, in laying order.
   const std::vector<Ref<SceneObject>>& ExistedTiles() const { return existedTiles; }
+  const std::vector<float>& RoomTilePositions() const { return roomTilePositions; }
   float LastRoomTilePositionX() const { return lastRoomTilePositionX; }
   int TestPregeneratedShelves() const { return testPregeneratedShelves; }
 
  private:
+  /// An earlier shelf laid out in the row, built or not.
+  struct PlannedShelf {
+    int shelfIndex = 0;
+    Vec3 position;
+    float left = 0;  ///< World x of its borders.
+    float right = 0;
+  };
+
   void OnDestroy() override;
+  void OnLateUpdate() override;
+
+  /// Builds the laid-out shelf at `planned` of `plannedShelves`, unless it stands already.
+  Ref<Shelf> BuildPlannedShelf(size_t planned);
+  /// Builds the laid-out shelves and tiles that the main camera sees, or nearly.
+  void BuildWhatIsInView();
 
   /// The location path of each level index, from the generator's level list.
   static std::vector<std::string> LevelPaths();
@@ -121,7 +141,16 @@ class ShelfManager final : public Singleton<ShelfManager> {
 
   Ref<Shelf> currentShelf;
   std::vector<Ref<Shelf>> allPreviousShelves;
+  /// Newest last, so falling in x; entry i is entry `plannedFrom` + i of `allPreviousShelves`,
+  /// after the shelves moved into the room since.
+  std::vector<PlannedShelf> plannedShelves;
+  size_t plannedFrom = 0;
+  int plannedCompletedCount = 0;
+  std::vector<std::string> plannedPaths;
   std::vector<Ref<SceneObject>> existedTiles;
+  std::vector<float> roomTilePositions;
+  /// Which of `roomTilePositions` stand.
+  std::vector<bool> isRoomTileBuilt;
   float lastRoomTilePositionX = kRoomTilesStartX;
 };
 

@@ -43,13 +43,18 @@ std::shared_ptr<Mesh> Mesh::FromData(const Data& data) {
   return Assets::Cached<Mesh>("shape " + data.ToJson(), [&] { return builder->second(data); });
 }
 
-Mesh::Mesh(std::vector<Geometry> subMeshes, std::vector<Geometry> plain)
-    : subMeshes(std::move(subMeshes)), plain(std::move(plain)), bounds(Measure(this->subMeshes)) {}
+Mesh::Mesh(std::vector<Geometry> subMeshes, std::vector<Geometry> plain,
+           std::vector<Geometry> standing)
+    : subMeshes(std::move(subMeshes)),
+      plain(std::move(plain)),
+      standing(std::move(standing)),
+      bounds(Measure(this->subMeshes)) {}
 
 void Mesh::Replace(std::vector<Geometry> newSubMeshes) {
   subMeshes = std::move(newSubMeshes);
-  // The stand-in no longer matches what it stood for.
+  // The stand-ins no longer match what they stood for.
   plain.clear();
+  standing.clear();
   bounds = Measure(subMeshes);
   ++version;
 }

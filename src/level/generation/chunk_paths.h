@@ -24,6 +24,14 @@ struct PregeneratedChunksPaths {
   void Describe(Fields& fields) { fields("paths", paths); }
 };
 
+/// Levels passed over uncomposed, when the level list fell far behind the last completed level;
+/// saved among the composed levels as one entry {"skipped":N} that stands for N empty levels.
+struct SkippedLevels {
+  int skipped = 0;
+
+  void Describe(Fields& fields) { fields("skipped", skipped); }
+};
+
 /// How many templates a composed level draws: a uniform pick in [min, max], or a curve over the
 /// levels from the end of the level list to `maxLevelNumber`.
 struct ChunksCountInfo {

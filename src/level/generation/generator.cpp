@@ -60,6 +60,11 @@ Template<T> LoadTemplate(const std::string& path) {
   }
 }
 
+/// Levels composed ahead at once at most; and the most that a saved run can pass over, as many as
+/// the game has levels.
+constexpr int kMostComposedAtOnce = 200;
+constexpr int kMostSkipped = 1'000'000;
+
 }  // namespace
 
 void Generator::Describe(Fields& fields) {
@@ -156,7 +161,10 @@ const std::vector<PregeneratedChunksPaths>& Generator::GetPregeneratedChunkPaths
   for (const std::string& entry :
        Split(Store::GetString(SAVED_ADDITIONAL_PREGENERATED_PATH_KEY), ';')) {
     if (entry.empty()) continue;
-    if (const auto level = FromJson<PregeneratedChunksPaths>(entry)) {
+    // A level's entry reads as a run of none, and a run's as a level of no paths.
+    if (const auto run = FromJson<SkippedLevels>(entry); run && run->skipped > 0) {
+      levels.resize(levels.size() + static_cast<size_t>(std::min(run->skipped, kMostSkipped)));
+    } else if (const auto level = FromJson<PregeneratedChunksPaths>(entry)) {
       levels.push_back(*level);
     } else {
       // Its place stays, empty, so that it is drawn anew and no later level changes its number.
@@ -345,7 +353,18 @@ void Generator::GenerateRandomLevelsForPregenerated(int startLevelNumber, int co
     ExcludePaths((*currentPregeneratedChunks)[static_cast<size_t>(level - 1)].paths, level);
   }
   std::string saved = Store::GetString(SAVED_ADDITIONAL_PREGENERATED_PATH_KEY);
-  for (int level = startLevelNumber + 1; level < startLevelNumber + count; ++level) {
+  int first = startLevelNumber + 1;
+  const int end = startLevelNumber + count;
+  // Far behind, as after a save of an absurd level, only the last levels are composed: those of
+  // the shelves that can come into view. The rest stay empty and are drawn when played.
+  if (end - first > kMostComposedAtOnce) {
+    const int skipped = end - first - kMostComposedAtOnce;
+    currentPregeneratedChunks->resize(currentPregeneratedChunks->size() +
+                                      static_cast<size_t>(skipped));
+    saved += ";" + ToJson(SkippedLevels{skipped});
+    first += skipped;
+  }
+  for (int level = first; level < end; ++level) {
     LevelPaths paths = GetChunkPathsByLevelNumber(level, false, -1);
     // The start and end chunks are added whenever a level is read back, so a composed level is
     // kept without them, like an authored one.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "collection/shelves/shelf.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/spline_path.h"
@@ -313,6 +314,8 @@ void LocationChunk::ToggleAnimation(bool enable) {
 }
 
 void LocationChunk::AnimationEnabled(bool isEnabled) {
+  // Merged on a shelf, the pieces would not move with the animation.
+  if (isEnabled) Shelf::SplitStandingModel(*this);
   if (!animator) return;
   if (bigLevelEffectsAnimation) bigLevelEffectsAnimation->AnimationEnabled(isEnabled);
   if (animator->IsEnabled() == isEnabled) return;
@@ -343,6 +346,8 @@ void LocationChunk::TryEnableVipChunkAgain() {
 
 void LocationChunk::CheckOnVipModel(int levelNumber) {
   if (vipChunkByObject.objectModel && !LocationChunkHelper::IsGoldPacketCompleted(levelNumber)) {
+    // Out of sight at once: what is merged or measured in this frame must leave it out.
+    vipChunkByObject.objectModel->object->SetActive(false);
     Destroy(vipChunkByObject.objectModel->object);
   }
 }

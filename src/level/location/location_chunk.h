@@ -102,6 +102,7 @@ class LocationChunk final : public BaseChunk {
   float AddedYEulerAngleInShelf() const { return addedYEulerAngleInShelf; }
   const std::string& LocationKey() const { return locationKey; }
   std::vector<ChunkByObject>& ChunksByObjects() { return chunksByObjects; }
+  const std::vector<ChunkByObject>& ChunksByObjects() const { return chunksByObjects; }
   ChunkByObject& VipChunkByObject() { return vipChunkByObject; }
   const std::shared_ptr<Texture>& BoxTexture() const { return boxTexture; }
   bool CanBeSorted() const { return canBeSorted; }

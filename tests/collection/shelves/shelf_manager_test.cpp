@@ -8,10 +8,12 @@
 #include "collection/shelves/box_placement.h"
 #include "collection/shelves/shelf.h"
 #include "collection/shelves/shelf_box.h"
+#include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "level/generation/generator.h"
 #include "level/generation/generator_helper.h"
 #include "level/location/location_chunk.h"
+#include "level/location/location_pose.h"
 #include "level/model/object_part.h"
 #include "level/support/saved_app_test.h"
 #include "shell/input/touch_manager.h"
@@ -56,14 +58,30 @@ class ShelfManagerTest : public SavedAppTest {
     shelves->SetLocationChunkToPlace(Instantiate(Template<LocationChunk>::Load(path)));
     Run(1.5f);
   }
-  static std::vector<int> StartIndices(const std::vector<Ref<Shelf>>& list) {
+  /// Entry `i` of the earlier shelves, oldest first, built if it was not yet.
+  Ref<Shelf> Previous(int i) {
+    return shelves->GetShelf(static_cast<int>(shelves->AllPreviousShelves().size()) - i);
+  }
+  std::vector<int> StartIndices() {
     std::vector<int> starts;
-    for (const Ref<Shelf>& shelf : list) starts.push_back(shelf->StartIndex());
+    for (int i = 0; i < static_cast<int>(shelves->AllPreviousShelves().size()); ++i) {
+      starts.push_back(Previous(i)->StartIndex());
+    }
     return starts;
   }
+  /// Puts a main camera at the collection's viewpoint of the shelf `back` shelves back.
+  void LookAtShelf(int back) {
+    const Ref<Camera> camera = Scenes::Find<Camera>();
+    const Ref<SceneObject> eye =
+        camera ? camera->object : Spawn("name: Eye\nCamera: {isMain: true, fieldOfView: 46}");
+    ApplyLocalLocationImmediately(shelves->GetShelfInCollectionLocation(back), *eye);
+  }
+  /// Where the tiles laid out stand, built or not.
   std::vector<float> TileXs() const {
     std::vector<float> xs;
-    for (const Ref<SceneObject>& tile : shelves->ExistedTiles()) xs.push_back(tile->Position().x);
+    for (const float x : shelves->RoomTilePositions()) {
+      xs.push_back(shelves->object->Find("RoomTiles")->ToWorld({-x, 0, 0}).x);
+    }
     return xs;
   }
 
@@ -156,7 +174,7 @@ TEST_F(ShelfManagerTest, AFullShelfMovesIntoTheRoomAndTheNextOneFliesItsBoxesIn)
   EXPECT_EQ(next->StartIndex(), 14);
   EXPECT_THAT(next->ExistedBoxes(), SizeIs(6));
   EXPECT_FALSE(next->object->IsActiveSelf());
-  EXPECT_THAT(StartIndices(shelves->AllPreviousShelves()), ElementsAre(6, 0));
+  EXPECT_THAT(StartIndices(), ElementsAre(6, 0));
   EXPECT_FALSE(environment->Parent());
   const Vec3 roomStart(322, 0, 15);
   EXPECT_THAT(shelves->CameraLocationForCurrentShelfInRoom().localPosition,
@@ -210,32 +228,30 @@ TEST_F(ShelfManagerTest, EarlierShelvesLineUpBesideTheOriginWithARoomTileEachAtM
   for (int pass = 0; pass < 2; ++pass) {
     shelves->DestroyPreviousShelves();
     shelves->CreatePreviousShelves(30, false);
-    const std::vector<Ref<Shelf>>& previous = shelves->AllPreviousShelves();
-    EXPECT_THAT(StartIndices(previous), ElementsAre(0, 6, 14, 20)) << pass;
+    EXPECT_THAT(StartIndices(), ElementsAre(0, 6, 14, 20)) << pass;
     // The newest stands next to the room start; neighbours' borders are 1.4 apart.
-    EXPECT_NEAR(previous[3]->object->Position().x, 322 + 3.45f + 1.4f + 3.45f, 1e-3f);
+    EXPECT_NEAR(Previous(3)->object->Position().x, 322 + 3.45f + 1.4f + 3.45f, 1e-3f);
     for (int i = 0; i < 3; ++i) {
-      const float gap = previous[i]->object->Position().x - previous[i]->MinMaxXBorders().minValue -
-                        previous[i + 1]->object->Position().x -
-                        previous[i + 1]->MinMaxXBorders().maxValue;
+      const float gap = Previous(i)->object->Position().x - Previous(i)->MinMaxXBorders().minValue -
+                        Previous(i + 1)->object->Position().x -
+                        Previous(i + 1)->MinMaxXBorders().maxValue;
       EXPECT_NEAR(gap, 1.4f, 1e-3f);
     }
-    EXPECT_THAT(previous[0]->ExistedChunks(), IsEmpty());
-    EXPECT_THAT(previous[0]->ExistedBoxes(), IsEmpty());
+    EXPECT_THAT(Previous(0)->ExistedChunks(), IsEmpty());
+    EXPECT_THAT(Previous(0)->ExistedBoxes(), IsEmpty());
     EXPECT_THAT(TileXs(), ElementsAre(416, 582)) << pass;
   }
-  const Ref<BoxPlacement> placement = shelves->AllPreviousShelves()[1]->GetBoxPlacement(3);
+  const Ref<BoxPlacement> placement = Previous(1)->GetBoxPlacement(3);
   EXPECT_EQ(shelves->GetBoxPlacementIndex(placement), 3);
-  EXPECT_EQ(shelves->GetShelf(1), shelves->AllPreviousShelves()[3]);
-  EXPECT_EQ(shelves->GetShelf(4), shelves->AllPreviousShelves()[0]);
+  EXPECT_EQ(shelves->GetShelf(1), Previous(3));
+  EXPECT_EQ(shelves->GetShelf(4), Previous(0));
   EXPECT_THROW(shelves->GetShelf(5), std::out_of_range);
   EXPECT_THROW(shelves->GetShelf(-1), std::out_of_range);
   const Ref<SceneObject> stray = Spawn("name: Stray\nBoxPlacement: {}");
   EXPECT_THROW(shelves->GetBoxPlacementIndex(stray->Get<BoxPlacement>()), std::out_of_range);
-  EXPECT_THAT(
-      shelves->GetShelfInCollectionLocation(2).localPosition,
-      IsNear(shelves->AllPreviousShelves()[2]->object->Position() +
-             shelves->AllPreviousShelves()[2]->CameraCollectionOffsetLocation().localPosition));
+  EXPECT_THAT(shelves->GetShelfInCollectionLocation(2).localPosition,
+              IsNear(Previous(2)->object->Position() +
+                     Previous(2)->CameraCollectionOffsetLocation().localPosition));
 
   // Far along, each shelf still lays one tile.
   shelves->DestroyPreviousShelves();
@@ -244,6 +260,53 @@ TEST_F(ShelfManagerTest, EarlierShelvesLineUpBesideTheOriginWithARoomTileEachAtM
   shelves->object->Find("CurrentShelf")->SetPosition({1000, 0, 15});
   shelves->CreatePreviousShelves(30, true);
   EXPECT_THAT(TileXs(), ElementsAre(416, 582, 748, 914));
+}
+
+TEST_F(ShelfManagerTest, EarlierShelvesAndTilesAreBuiltWhenTheyComeIntoView) {
+  ComposeAhead(60);
+  shelves->CreateCurrentShelf(60);
+  const Ref<SceneObject> eye = Spawn("name: Eye\nCamera: {isMain: true, fieldOfView: 46}");
+  eye->SetPosition({0, 0, -500});
+  eye->SetEulerAngles({0, 180, 0});
+  shelves->CreatePreviousShelves(60, false);
+  Step();
+  const std::vector<Ref<Shelf>>& previous = shelves->AllPreviousShelves();
+  ASSERT_THAT(previous, SizeIs(8));
+  EXPECT_EQ(std::ranges::count(previous, Ref<Shelf>()), 8) << "none is in view";
+  EXPECT_THAT(shelves->ExistedTiles(), IsEmpty());
+  EXPECT_THAT(shelves->RoomTilePositions(), SizeIs(2));
+
+  // Looking at the fourth shelf back shows it and its neighbours, and the tile behind them.
+  LookAtShelf(4);
+  Step();
+  for (int back = 1; back <= 8; ++back) {
+    EXPECT_EQ(static_cast<bool>(previous[8 - back]), back >= 3 && back <= 5) << back;
+  }
+  EXPECT_THAT(shelves->ExistedTiles(), SizeIs(1));
+  // Asked for, a shelf out of view is built where it belongs.
+  const Ref<Shelf> oldest = shelves->GetShelf(8);
+  EXPECT_EQ(oldest->StartIndex(), 0);
+  EXPECT_NEAR(oldest->object->Position().x - shelves->GetShelf(7)->object->Position().x,
+              3.45f + 1.4f + 3.45f, 1e-3f);
+}
+
+TEST_F(ShelfManagerTest, BrowsingALongGameCostsWhatAShortOneDoes) {
+  // The same place on a shelf, six cycles of the two templates on.
+  const int cycle = shelves->StartIndexOfShelf(2);
+  std::vector<int> objects;
+  for (const int completed : {20, 20 + 6 * cycle}) {
+    ComposeAhead(completed);
+    shelves->CreateCurrentShelf(completed);
+    shelves->CreatePreviousShelves(completed, true);
+    shelves->GetShelf(1)->CreateLevels();
+    LookAtShelf(1);
+    Step();
+    objects.push_back(Scenes::ObjectCount());
+    shelves->DestroyPreviousShelves();
+    DestroyImmediately(shelves->CurrentShelf()->object);
+    shelves->SetCurrentShelf({});
+  }
+  EXPECT_NEAR(objects[1], objects[0], objects[0] / 10) << "after 20 levels: " << objects[0];
 }
 
 TEST_F(ShelfManagerTest, ARelaunchBuildsTheSameShelf) {

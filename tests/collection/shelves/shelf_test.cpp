@@ -87,6 +87,31 @@ TEST_F(ShelfTest, CompletedPlacesHoldModelsAndTheOthersBoxesOfTheirLocations) {
   EXPECT_THAT(Holders(shelf), SizeIs(6));
 }
 
+TEST_F(ShelfTest, ModelsStandMergedUntilOneIsPickedAndFlownOnesToo) {
+  const Ref<Shelf> shelf = MakeShelf();
+  shelf->SetLevels({"locations/farm", "locations/harbour", "locations/a3"}, 6, 2);
+  shelf->CreateLevels();
+  const auto drawing = [](const Ref<LocationChunk>& model) {
+    int count = 0;
+    for (const Ref<MeshRenderer>& renderer : model->object->GetAllInChildren<MeshRenderer>()) {
+      if (renderer->IsRunning()) ++count;
+    }
+    return count;
+  };
+  const Ref<LocationChunk> model = shelf->ExistedChunks()[0];
+  const int merged = drawing(model);
+  EXPECT_TRUE(model->object->Find("MergedOnShelf"));
+  EXPECT_LE(merged, 3) << "a renderer for each look and shadow setting at most";
+  // Picked in the collection, its pieces move again each on its own.
+  model->AnimationEnabled(true);
+  EXPECT_FALSE(model->object->Find("MergedOnShelf"));
+  EXPECT_GT(drawing(model), merged);
+
+  const Ref<LocationChunk> flown = FinishedLocation("locations/park");
+  FlyOn(shelf, flown);
+  EXPECT_TRUE(flown->object->Find("MergedOnShelf")) << "once it has landed";
+}
+
 TEST_F(ShelfTest, CompletedCountsOutsideThePlacesGiveOnlyBoxesOrOnlyModels) {
   const std::vector<std::pair<int, int>> cases = {{-3, 0}, {0, 0}, {6, 6}, {9, 6}};
   for (const auto& [completed, models] : cases) {

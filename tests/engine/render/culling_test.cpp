@@ -41,29 +41,62 @@ name: Pile
 position: [0.5, 0, 0]
 children:
   - {name: A, position: [-2, 0.5, 0], MeshRenderer: {mesh: {shape: box, size: 1, bevel: 0.05}, material: {color: "#e53935"}}}
-  - {name: B, position: [0, 0.5, 0], angles: [0, 30, 0], MeshRenderer: {mesh: {shape: sphere, radius: 0.5}, material: {color: "#1e88e5"}}}
+  - {name: B, position: [0, 0.5, 0], angles: [0, 30, 0], MeshRenderer: {mesh: {shape: sphere, radius: 0.5}, material: {color: "#1e88e5", gloss: 0.9}}}
+  - {name: D, position: [0, 2, 0], MeshRenderer: {mesh: {shape: box, size: 0.5}, material: {color: "#43a047"}}}
   - {name: C, position: [2, 0.5, 0], scale: [1, 2, 1], MeshRenderer: {mesh: {shape: box, size: 1, bevel: 0.05}}}
 )");
-  // A and C share one material.
+  // A and C share one material; D differs from it in its colour alone.
   const auto red = pile->Find("A")->Get<MeshRenderer>()->materials[0];
   pile->Find("C")->Get<MeshRenderer>()->materials = {red};
   const Vec3 b = pile->Find("B")->Position();
+  const Vec3 d = pile->Find("D")->Position();
   const Picture before = Draw("before_combining");
   const FrameStats separate = Graphics::Stats();
 
   const Ref<SceneObject> combined = CombineMeshes(pile);
   ASSERT_TRUE(combined);
   const Ref<MeshRenderer> renderer = combined->Get<MeshRenderer>();
-  EXPECT_EQ(renderer->mesh->SubMeshes().size(), 2u);
-  EXPECT_EQ(renderer->materials[0], red);
-  for (const char* name : {"A", "B", "C"}) {
+  // The colours go into the vertices: what differs in its shine alone keeps a material apart.
+  ASSERT_EQ(renderer->mesh->SubMeshes().size(), 2u);
+  EXPECT_EQ(renderer->materials[0]->color, kWhite);
+  EXPECT_EQ(renderer->materials[0]->gloss, red->gloss);
+  EXPECT_EQ(renderer->materials[1]->gloss, 0.9f);
+  for (const char* name : {"A", "B", "C", "D"}) {
     EXPECT_FALSE(pile->Find(name)->Get<MeshRenderer>()->IsEnabled()) << name;
   }
-  EXPECT_THAT(renderer->WorldBounds().max, IsNear(Vec3(3, 1.5f, 0.5f), 1e-3f));
+  EXPECT_THAT(renderer->WorldBounds().max, IsNear(Vec3(3, 2.25f, 0.5f), 1e-3f));
   const Picture after = Draw("after_combining");
   EXPECT_LT(Graphics::Stats().drawCalls, separate.drawCalls);
   EXPECT_EQ(Sees(after, *camera, b), Sees(before, *camera, b));
+  EXPECT_EQ(Sees(after, *camera, d), Sees(before, *camera, d));
   EXPECT_FALSE(CombineMeshes(camera->object)) << "nothing there to merge";
+
+  SplitMeshes(pile);
+  EXPECT_FALSE(combined);
+  for (const char* name : {"A", "B", "C", "D"}) {
+    EXPECT_TRUE(pile->Find(name)->Get<MeshRenderer>()->IsEnabled()) << name;
+  }
+}
+
+TEST_F(CullingTest, CombiningForKnownViewpointsLeavesOutTheFacesTurnedAwayAndKeepsThePicture) {
+  const Ref<Camera> camera = SpawnDesk();
+  const Ref<SceneObject> block = Spawn(R"(
+name: Block
+position: [0, 0.5, 0]
+children:
+  - {name: A, MeshRenderer: {mesh: {shape: box, size: 1}, material: {color: "#e53935"}}}
+)");
+  const Vec3 front = block->Position() + Vec3(0, 0, -0.5f);
+  const Picture before = Draw("before_facing");
+  const Ref<SceneObject> combined = CombineMeshes(block, "Combined", {camera->object->Position()},
+                                                  std::tan(glm::radians(camera->fieldOfView) / 2));
+  ASSERT_TRUE(combined);
+  // A box seen from in front and above shows its front and top, and perhaps a side.
+  const int kept = combined->Get<MeshRenderer>()->mesh->SubMeshes()[0].TriangleCount();
+  EXPECT_GE(kept, 4);
+  EXPECT_LE(kept, 6);
+  const Picture after = Draw("after_facing");
+  EXPECT_EQ(Sees(after, *camera, front), Sees(before, *camera, front));
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 class GeneratorTest : public SavedAppTest {
@@ -61,6 +63,27 @@ TEST_F(GeneratorTest, ALevelNumberGetsTheSameLocationAfterARestart) {
   ComposeAhead(*generator, 1);
   EXPECT_EQ(generator->PregeneratedPaths().size(), 31u);
   EXPECT_TRUE(std::equal(before.begin(), before.end(), generator->PregeneratedPaths().begin()));
+}
+
+TEST_F(GeneratorTest, FarBehindAnAbsurdLevelOnlyTheLastLevelsAreComposedAndKeepTheirNumbers) {
+  constexpr int kLast = 1'000'000;
+  std::shared_ptr<Generator> generator = Fresh();
+  ComposeAhead(*generator, kLast);
+  const std::vector<std::vector<std::string>> before = generator->PregeneratedPaths();
+  ASSERT_EQ(before.size(), static_cast<size_t>(kLast + 30));
+  EXPECT_THAT(before[kLast - 200], IsEmpty()) << "passed over";
+  EXPECT_THAT(before[kLast], Not(IsEmpty())) << "the level to play";
+  const std::string saved = Store::GetString("additional_pregenerated_paths");
+  EXPECT_LT(saved.size(), 20'000u);
+  EXPECT_THAT(saved, StartsWith(";{\"skipped\":"));
+
+  Relaunch();
+  generator = Fresh();
+  generator->FillPregeneratedChunks();
+  EXPECT_EQ(generator->PregeneratedPaths(), before);
+  // A level passed over is drawn when it is played.
+  EXPECT_THAT(Paths(*generator, kLast - 200), Not(IsEmpty()));
+  EXPECT_FALSE(generator->GetChunkByLevelNumber(kLast - 200, false, -1).isPregenerated);
 }
 
 TEST_F(GeneratorTest, GroupsFollowTheSequenceAndRecentLocationsWaitTheirTurn) {

@@ -14,8 +14,6 @@ namespace toyshelf::gpu {
 namespace {
 
 constexpr int kShadowMapSize = 1024;
-// Below this radius, as a fraction of half the screen's height, a mesh's stand-in is drawn.
-constexpr float kPlainBelow = 0.03f;
 
 Vec3 Linear(Color c) { return Vec3(c.r * c.r, c.g * c.g, c.b * c.b); }
 
@@ -92,7 +90,7 @@ void Renderer::DrawWorld(const View& view, const std::vector<DrawItem>& items,
     if (!frustum.Sees(bounds)) continue;
     const float distance = glm::length(bounds.Center() - view.position);
     const float radius = glm::length(bounds.Size()) / 2;
-    const bool isPlain = radius < kPlainBelow * view.slope * distance;
+    const bool isPlain = IsDrawnPlain(radius, distance, view.slope);
     seen.push_back(
         {&item, &ProgramFor(programs, *item.material), item.material->Queue(), distance, isPlain});
   }
