@@ -203,11 +203,14 @@ std::vector<Stop> BigLevelStops() {
          ReachBigLevels(session, 400, 0);
          TapNext(session);
        }},
+      // The slot of those still to come stands after the last big level, however many there are.
       {"big_level_soon",
        [](Session& session) {
          ReachBigLevels(session, 400, 3);
-         TapNext(session);
-         TapNext(session);
+         for (int taps = 0; IsReady(Screen("Strip/Next")); ++taps) {
+           if (taps > 5) throw std::runtime_error("the strip had no end after six big levels");
+           TapNext(session);
+         }
        }},
       {"big_level_inspect",
        [](Session& session) {
