@@ -184,7 +184,16 @@ TEST_F(AuthorTest, CheckNamesTheFileAndLineOfEachFault) {
   EXPECT_THAT(run.errors,
               HasSubstr("models/label.yaml:2: there is no message code 'no_such_code'"));
   EXPECT_GT(run.line["shapes"], 20);
-  EXPECT_EQ(run.line["big_levels"], 3);
+  // Every big level that the game's list names is counted, whatever their number.
+  const std::string list = Read(fs::read_symlink("/proc/self/exe").parent_path() / "assets" /
+                                "biglevels" / "BigLevelsList.yaml");
+  int named = 0;
+  for (size_t at = list.find("bigLevelPath:"); at != std::string::npos;
+       at = list.find("bigLevelPath:", at + 1)) {
+    ++named;
+  }
+  EXPECT_GT(named, 0);
+  EXPECT_EQ(run.line["big_levels"], named);
 }
 
 }  // namespace

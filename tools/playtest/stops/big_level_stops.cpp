@@ -243,6 +243,7 @@ std::vector<Stop> BigLevelStops() {
          ReachBigLevels(session, 400, 0);
          TapNext(session);
        }},
+      // The slot of those still to come stands after the last big level, however many there are.
       {"big_level_soon",
        [](Session& session) {
          ReachBigLevels(session, 400, 3);
