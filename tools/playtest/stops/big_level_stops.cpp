@@ -206,8 +206,8 @@ std::vector<Stop> BigLevelStops() {
       {"big_level_soon",
        [](Session& session) {
          ReachBigLevels(session, 400, 3);
-         TapNext(session);
-         TapNext(session);
+         // The slot of those to come is the last, whatever number of big levels stands before it.
+         while (IsTappable(Screen("Strip/Next"))) TapNext(session);
        }},
       {"big_level_inspect",
        [](Session& session) {
