@@ -184,7 +184,7 @@ TEST_F(AuthorTest, CheckNamesTheFileAndLineOfEachFault) {
   EXPECT_THAT(run.errors,
               HasSubstr("models/label.yaml:2: there is no message code 'no_such_code'"));
   EXPECT_GT(run.line["shapes"], 20);
-  EXPECT_EQ(run.line["big_levels"], 3);
+  EXPECT_EQ(run.line["big_levels"], 4);
 }
 
 }  // namespace

@@ -11,6 +11,18 @@
 
 namespace toyshelf::playtest {
 
+Ref<SceneObject> FindActive(const std::string& path) {
+  Ref<SceneObject> found;
+  for (const Ref<SceneObject>& root : Scenes::Roots()) {
+    root->Walk([&](SceneObject& object) {
+      if (found || !object.IsActive()) return;
+      const std::string at = object.Path();
+      if (at == path || at.ends_with("/" + path)) found = &object;
+    });
+  }
+  return found;
+}
+
 void ReachGame(Session& session) {
   session.Launch();
   session.Run(4);
@@ -28,21 +40,6 @@ void TapAt(Session& session, Vec2 point) {
   session.Step();
 }
 
-namespace {
-
-Ref<UiRect> FindRect(const std::string& path) {
-  Ref<UiRect> found;
-  for (const Ref<SceneObject>& root : Scenes::Roots()) {
-    root->Walk([&](SceneObject& object) {
-      const std::string at = object.Path();
-      if (!found && (at == path || at.ends_with("/" + path))) found = object.Get<UiRect>();
-    });
-  }
-  return found;
-}
-
-}  // namespace
-
 void PressKey(Session& session, KeyCode key) {
   InputFeed::Key(key, true);
   session.Step();
@@ -56,7 +53,8 @@ void TypeText(Session& session, const std::string& text) {
 }
 
 void TapObject(Session& session, const std::string& path) {
-  const Ref<UiRect> rect = FindRect(path);
+  const Ref<SceneObject> object = FindActive(path);
+  const Ref<UiRect> rect = object ? object->Get<UiRect>() : Ref<UiRect>();
   if (!rect) throw std::runtime_error("there is nothing to tap at '" + path + "'");
   const Vec2 at = rect->ScreenRect().Center();
   InputFeed::Finger(0, TouchPhase::Began, at);
@@ -66,13 +64,7 @@ void TapObject(Session& session, const std::string& path) {
 }
 
 Vec2 ScreenPointOf(const std::string& path) {
-  Ref<SceneObject> found;
-  for (const Ref<SceneObject>& root : Scenes::Roots()) {
-    root->Walk([&](SceneObject& object) {
-      const std::string at = object.Path();
-      if (!found && (at == path || at.ends_with("/" + path))) found = &object;
-    });
-  }
+  const Ref<SceneObject> found = FindActive(path);
   if (!found) throw std::runtime_error("there is no '" + path + "' on screen");
   const Vec3 point = Camera::Main()->WorldToScreenPoint(found->Position());
   return {point.x, point.y};

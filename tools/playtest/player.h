@@ -3,11 +3,19 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/input/input.h"
+
+namespace toyshelf {
+class SceneObject;
+}
 
 namespace toyshelf::playtest {
 
 class Session;
+
+/// The active object whose path ends with `path`, such as "Window/Close", or none.
+Ref<SceneObject> FindActive(const std::string& path);
 
 /// Launches the game and waits until the splash has given way to it.
 void ReachGame(Session& session);
@@ -19,13 +27,12 @@ void TapAt(Session& session, Vec2 point);
 void PressKey(Session& session, KeyCode key);
 /// Types `text` on the keyboard in one frame, as into the box that has the keys.
 void TypeText(Session& session, const std::string& text);
-/// Taps the middle of the object whose path ends with `path`, such as "Window/Close", where it is
-/// on screen: a finger goes down and up, a frame each. Throws when no active object has a rect
-/// there.
+/// Taps the middle of the active object at `path` where it is on screen: a finger goes down and
+/// up, a frame each. Throws when there is none, or it has no rect.
 void TapObject(Session& session, const std::string& path);
 
-/// Where the object whose path ends with `path` stands on screen, in pixels from the bottom
-/// left, as the main camera sees it. Throws when there is no such active object.
+/// Where the active object at `path` stands on screen, in pixels from the bottom left, as the main
+/// camera sees it. Throws when there is none.
 Vec2 ScreenPointOf(const std::string& path);
 /// Puts a finger down at `at` and keeps it there for `seconds`, without lifting it.
 void Hold(Session& session, Vec2 at, float seconds);

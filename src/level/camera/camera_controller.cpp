@@ -107,6 +107,7 @@ void CameraController::OnCreate() {
   Level::OnInitialized.Subscribe(this, &CameraController::Level_OnInitialized);
   Level::OnLevelStateChanged.Subscribe(this, &CameraController::Level_OnLevelStateChanged);
   Level::OnLevelCompleted.Subscribe(this, &CameraController::Level_OnLevelCompleted);
+  Level::OnNeedChangeCameraPlace.Subscribe(this, &CameraController::Level_OnNeedChangeCameraPlace);
   StickerMechanicController::OnStartShow.Subscribe(
       this, &CameraController::StickerMechanicController_OnStartShow);
   Level::OnLocationTransformToShelf.Subscribe(this,
@@ -379,6 +380,13 @@ void CameraController::Level_OnLevelStateChanged(LevelState state) {
 
 void CameraController::Level_OnLevelCompleted() {
   SetNewCameraLocation(winCameraLocation, transformToWinCameraLocationAnimationInfo, false, true);
+}
+
+void CameraController::Level_OnNeedChangeCameraPlace() {
+  if (const Ref<ShelfManager> shelves = StandingShelves()) {
+    SetNewCameraLocation(shelves->CameraLocationForCurrentShelf(), transformToShelfAnimationInfo,
+                         true, true);
+  }
 }
 
 void CameraController::StickerMechanicController_OnStartShow(const ChunkStickerInfo& info) {

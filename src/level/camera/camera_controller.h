@@ -120,6 +120,7 @@ class CameraController : public Singleton<CameraController> {
   void Level_OnLevelStateChanged(LevelState state);
   void Level_OnLocationTransformToShelf(bool isTransform);
   void Level_OnLevelCompleted();
+  void Level_OnNeedChangeCameraPlace();
   void StickerMechanicController_OnStartShow(const ChunkStickerInfo& info);
   void BoxOpenModule_OnOpenStarted();
   void BoxOpenModule_OnBoxOpened();

@@ -148,6 +148,8 @@ class Level final : public BaseLevel {
   static inline Event<> OnNeedShowStartOpenBoxButton;
   /// The location is won and spins.
   static inline Event<> OnLevelCompleted;
+  /// Asks the camera back to the shelf at once; nothing in the game's flow asks it now.
+  static inline Event<> OnNeedChangeCameraPlace;
   /// isChunkCollectedFirstTime, bigLevelIndex (-1 for the screen's own choice).
   static inline Event<bool, int> OnNeedCreateBigLevel;
   /// Series number and key of the minifigure that the chest window asks for.

@@ -2,28 +2,39 @@
 
 #include "engine/host/device.h"
 #include "engine/render/camera.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_rect.h"
+#include "playtest/player.h"
 
 namespace toyshelf::playtest {
-
-Ref<SceneObject> FindActive(const std::string& path) {
-  Ref<SceneObject> found;
-  for (const Ref<SceneObject>& root : Scenes::Roots()) {
-    root->Walk([&](SceneObject& object) {
-      if (found || !object.IsActive()) return;
-      const std::string at = object.Path();
-      if (at == path || at.ends_with("/" + path)) found = &object;
-    });
-  }
-  return found;
-}
 
 bool IsTappable(const std::string& path) {
   const Ref<SceneObject> object = FindActive(path);
   return object && IsTappable(*object);
 }
+
+namespace {
+
+bool IsWithin(const SceneObject& inner, const SceneObject& outer) {
+  for (const SceneObject* at = &inner; at; at = at->Parent() ? &*at->Parent() : nullptr) {
+    if (at == &outer) return true;
+  }
+  return false;
+}
+
+/// Whether a finger on the middle of a rect would land on it, and not on a window over it.
+bool IsUncovered(const SceneObject& object, const UiRect& rect) {
+  const Vec2 middle = rect.ScreenRect().Center();
+  for (const Ref<Canvas>& canvas : Canvas::Topmost()) {
+    const std::vector<Ref<Graphic>> hits = canvas->Raycast(middle);
+    if (!hits.empty()) return IsWithin(*hits.front()->object, object);
+  }
+  return false;
+}
+
+}  // namespace
 
 bool IsTappable(const SceneObject& object) {
   if (!object.IsActive()) return false;
@@ -37,7 +48,8 @@ bool IsTappable(const SceneObject& object) {
     // So is one shrunk away by the animation that hides it.
     if (at->LocalScale().x < 0.5f) return false;
   }
-  return true;
+  const Ref<UiRect> rect = object.Get<UiRect>();
+  return !rect || IsUncovered(object, *rect);
 }
 
 Vec2 OnScreen(const SceneObject& object) {

@@ -11,10 +11,8 @@ class SceneObject;
 
 namespace toyshelf::playtest {
 
-/// The active object whose path ends with `path`, or none.
-Ref<SceneObject> FindActive(const std::string& path);
 /// Whether the object at `path` is on screen as a button that takes a tap: active, interactable,
-/// and neither faded out nor shrunk away.
+/// neither faded out nor shrunk away, and not covered by a window over it.
 bool IsTappable(const std::string& path);
 /// The same for an object at hand.
 bool IsTappable(const SceneObject& object);

@@ -4,6 +4,7 @@
 #include "engine/host/store.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
+#include "meta/biglevels/records/big_levels_list.h"
 #include "playtest/play/road.h"
 #include "playtest/play/screen.h"
 #include "playtest/player.h"
@@ -180,6 +181,39 @@ void BuildWholeBigLevel(Session& session) {
   OpenBigLevels(session);
 }
 
+/// Every big level of the list built to its last part by pointer and set moving, one after the
+/// other along the strip, by a player of the highest rank with coins enough for them all. Throws
+/// when a big level ends without its completion window, or its win does not add to the coins.
+void BuildEveryBigLevel(Session& session) {
+  ReachBigLevels(session, 20000, 9);
+  const auto& list = BigLevelsList::Instance()->BigLevelsSettings();
+  for (size_t index = 0; index < list.size(); ++index) {
+    if (index > 0) TapNext(session);
+    int parts = 0;
+    while (!BuildPart(session)) {
+      if (++parts >= list[index].packetsCount) {
+        throw std::runtime_error(list[index].bigLevelKey + " ended with no completion window");
+      }
+    }
+    const int beforeWin = ProgressManager::CoinsCount();
+    WaitFor(session, "AnimateBigLevelScreen/Panel/Body/NoThanks");
+    TapObject(session, "AnimateBigLevelScreen/Panel/Body/NoThanks");
+    WaitFor(session, Screen("Close"));
+    ExpectCoins(beforeWin + list[index].coinsCountOnWin);
+    // The screen's own button then sets the finished big level moving, for a video.
+    WaitFor(session, Screen("Bottom/Animate/Button"));
+    TapObject(session, Screen("Bottom/Animate/Button"));
+    for (int frame = 0; IsTappable(Screen("Bottom/Animate/Button")); ++frame) {
+      if (frame > static_cast<int>(20 / Session::kStep)) {
+        throw std::runtime_error(list[index].bigLevelKey +
+                                 "'s animate button stayed after its video");
+      }
+      session.Step();
+    }
+  }
+  session.Run(1);
+}
+
 }  // namespace
 
 std::vector<Stop> BigLevelStops() {
@@ -206,8 +240,10 @@ std::vector<Stop> BigLevelStops() {
       {"big_level_soon",
        [](Session& session) {
          ReachBigLevels(session, 400, 3);
-         // The slot of those to come is the last, whatever number of big levels stands before it.
-         while (IsTappable(Screen("Strip/Next"))) TapNext(session);
+         // The slot of those to come lies past the last big level, however many the list holds.
+         for (size_t i = 0; i < BigLevelsList::Instance()->BigLevelsSettings().size(); ++i) {
+           TapNext(session);
+         }
        }},
       {"big_level_inspect",
        [](Session& session) {
@@ -218,6 +254,7 @@ std::vector<Stop> BigLevelStops() {
          session.Run(0.5f);
        }},
       {"big_level_done", BuildWholeBigLevel},
+      {"big_level_every", BuildEveryBigLevel},
   };
 }
 
