@@ -46,7 +46,21 @@ std::vector<std::string> Models() {
   return models;
 }
 
-std::vector<std::string> Locations() { return AssetFiles::List("locations", ".yaml"); }
+/// The locations and big levels: the files of their folders whose root carries a location, and
+/// not their animation clips.
+std::vector<std::string> Locations() {
+  std::vector<std::string> locations;
+  for (const char* folder : {"locations", "biglevels"}) {
+    for (const std::string& path : AssetFiles::List(folder, ".yaml")) {
+      const Data* document = AssetFiles::Document(path);
+      if (!document || !document->IsMap()) continue;
+      for (const Data& entry : document->Entries()) {
+        if (entry.key == "LocationChunk") locations.push_back(path);
+      }
+    }
+  }
+  return locations;
+}
 
 }  // namespace
 

@@ -490,6 +490,8 @@ void SwipingCollectionState::RunLevel() {
       shelves->RecreateLastLevelBox();
     }
   }
+  // Browsing two shelves back cleared the current shelf; it stands behind the replay, filled.
+  shelves->CurrentShelf()->CreateLevels();
   if (const Ref<WindowManager> windows = WindowManager::Instance()) {
     windows->Hide(WindowType::MenuScreen);
   }

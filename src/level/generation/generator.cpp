@@ -337,6 +337,13 @@ std::vector<Template<BaseChunk>> Generator::LoadReplacingBroken(std::vector<std:
 
 void Generator::GenerateRandomLevelsForPregenerated(int startLevelNumber, int count) {
   FillPregeneratedChunks();
+  // The first level composed comes right after the listed ones, which may not have been played
+  // yet: their last few count as the levels it must not repeat.
+  const int listed = static_cast<int>(currentPregeneratedChunks->size());
+  for (int level = std::max(1, startLevelNumber - levelsCountForNotRepeatChunks + 1);
+       level <= std::min(startLevelNumber, listed); ++level) {
+    ExcludePaths((*currentPregeneratedChunks)[static_cast<size_t>(level - 1)].paths, level);
+  }
   std::string saved = Store::GetString(SAVED_ADDITIONAL_PREGENERATED_PATH_KEY);
   for (int level = startLevelNumber + 1; level < startLevelNumber + count; ++level) {
     LevelPaths paths = GetChunkPathsByLevelNumber(level, false, -1);

@@ -511,6 +511,8 @@ void SortController::ChunkCollected() {
     box->HideAfterComplete(delayBetweenShowBoxes * static_cast<float>(j));
   }
   currentNeededPartIndex = 0;
+  // Built: no piece is wanted any more, also while the stickers go on before the mechanic ends.
+  if (patternParentTransform) patternParentTransform->SetActive(false);
   chunk->SetOnPositionAndStartRotate(setParentToNormalPositionAnimationInfo);
   BaseController::ChunkCollected();
   if (isAutoCollect) {

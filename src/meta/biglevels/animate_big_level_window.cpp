@@ -95,11 +95,10 @@ void AnimateBigLevelWindow::PayAndClose() {
   const Ref<WindowManager> windows = WindowManager::Instance();
   if (!windows) return;
   CoinAnimationCallbacks callbacks;
-  // What arrives is no longer owed, so a quit meanwhile neither loses nor repeats the win.
-  callbacks.onEndFly = [](int batch) {
-    ExitView::SetCoinNumIfExitWithoutClickClaim(
-        std::max(0, ExitView::CoinNumIfExitWithoutClickClaim() - batch));
-  };
+  // The fly owes the win from here, no longer the mark, so a quit meanwhile neither loses nor
+  // repeats it.
+  ExitView::SetCoinNumIfExitWithoutClickClaim(
+      std::max(0, ExitView::CoinNumIfExitWithoutClickClaim() - moneyCount));
   callbacks.animationEnded = {this, [this] {
                                 if (ExitView::CoinNumIfExitWithoutClickClaim() == 0) {
                                   ExitView::SetNeedToAddCoinIfExitWithoutClickClaim(false);

@@ -60,13 +60,10 @@ void BaseEndLevelWindow::StartCoinsAnimations(Action callback) {
                          : *CoinBarWorldPosition;
   CoinAnimationCallbacks callbacks;
   callbacks.onInitialized = {this, [this](int batch) { CountDown(batch); }};
-  // Paid in the frame that the batch reaches the balance, so that a quit at any moment leaves
-  // the balance and the mark adding up to the reward.
-  callbacks.onEndFly = [](int batch) {
-    ExitView::SetCoinNumIfExitWithoutClickClaim(
-        std::max(0, ExitView::CoinNumIfExitWithoutClickClaim() - batch));
-  };
   callbacks.animationEnded = std::move(callback);
+  // From here the fly owes the reward: no longer owed by the mark, in the same frame.
+  ExitView::SetCoinNumIfExitWithoutClickClaim(
+      std::max(0, ExitView::CoinNumIfExitWithoutClickClaim() - screenReward));
   WindowManager::Instance()->StartCoinAnimation(start, screenReward, std::move(callbacks),
                                                 isUiAnimation);
 }

@@ -27,6 +27,10 @@ REGISTER_COMPONENT(WindowManager);
 
 namespace {
 
+constexpr const char* kCoinsInFlightKey = "coins_in_flight";
+
+void SetCoinsInFlight(int coins) { Store::SetInt(kCoinsInFlightKey, std::max(0, coins)); }
+
 /// The resource path of a window list entry, which may be written as an editor path.
 std::string ResourcePath(std::string path) {
   for (const std::string_view cut : {"Assets/Resources/", ".yaml", ".prefab"}) {
@@ -47,7 +51,18 @@ void WindowManager::Describe(Fields& fields) {
   fields("coinController", coinController);
 }
 
+int WindowManager::CoinsInFlight() { return std::max(0, Store::GetInt(kCoinsInFlightKey)); }
+
+void WindowManager::PayCoinsInFlight() {
+  const int flying = CoinsInFlight();
+  if (flying == 0) return;
+  // Paid and forgotten in one frame, so that one commit of the store holds both or neither.
+  ProgressManager::SetCoinsCount(ProgressManager::CoinsCount() + flying);
+  SetCoinsInFlight(0);
+}
+
 void WindowManager::OnCreate() {
+  PayCoinsInFlight();
   // A developer window that was only hidden comes back.
   TouchManager::OnDebug.Subscribe(this, [this] {
     if (IsWindowActive(WindowType::DebugScreen)) {
@@ -123,9 +138,11 @@ void WindowManager::StartCoinAnimation(Vec3 startAnimationPosition, int reward,
                                        const CoinAnimationInfo* newCoinAnimationInfo,
                                        std::optional<Vec3> newEndPosition,
                                        Template<CoinAnimation> newCoinAnimation, bool isCoins) {
+  if (isCoins) SetCoinsInFlight(CoinsInFlight() + std::max(0, reward));
   coinAnimationCallbacks.onEndFly += Callback<int>(this, [this, isCoins](int batch) {
     if (!isCoins) return;
     ProgressManager::SetCoinsCount(ProgressManager::CoinsCount() + batch);
+    SetCoinsInFlight(CoinsInFlight() - batch);
     OnCoinCollected();
     if (currentCoinBar) currentCoinBar->CoinCollected();
   });

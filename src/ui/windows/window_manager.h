@@ -46,9 +46,10 @@ class WindowManager final : public Singleton<WindowManager> {
   Ref<CoinBar> CurrentCoinBar() const { return currentCoinBar; }
 
   /// Flies a reward from `startAnimationPosition` to the coin bar's icon, or to `newEndPosition`.
-  /// With `isCoins`, each arriving batch is added to the balance; otherwise the fly pays nothing
-  /// and uses `newCoinAnimation` as its sprite. Positions are world points: screen pixels on the
-  /// UI canvas when `isUiAnimation`. A null `newCoinAnimationInfo` takes the controller's.
+  /// With `isCoins`, each arriving batch is added to the balance, and what is still on its way is
+  /// saved, so that the next start pays what a quit kept from arriving; otherwise the fly pays
+  /// nothing and uses `newCoinAnimation` as its sprite. Positions are world points: screen pixels
+  /// on the UI canvas when `isUiAnimation`. A null `newCoinAnimationInfo` takes the controller's.
   void StartCoinAnimation(Vec3 startAnimationPosition, int reward,
                           CoinAnimationCallbacks coinAnimationCallbacks, bool isUiAnimation,
                           const CoinAnimationInfo* newCoinAnimationInfo = nullptr,
@@ -77,8 +78,13 @@ class WindowManager final : public Singleton<WindowManager> {
 
   static constexpr const char* IS_RATE_US_SHOWED = "is_rate_us_showed";
 
+  /// Coins of paying flies that have not yet reached the balance.
+  static int CoinsInFlight();
+
  private:
   void OnCreate() override;
+  /// Adds to the balance what was in flight when the game last stopped.
+  static void PayCoinsInFlight();
 
   Ref<BaseWindow> FindActive(WindowType windowType) const;
   void HideUi(BaseWindow& window);

@@ -206,6 +206,25 @@ TEST_F(CollectionManagerTest, AReplayFetchesAClosedBoxForTheModelAndForgetsBigLe
   EXPECT_GT(box->object->LocalScale().x, 0.3f);
 }
 
+TEST_F(CollectionManagerTest, AReplayTwoShelvesBackFillsTheCurrentShelfAgain) {
+  manager->Enter();
+  Run(1);
+  for (int back = 0; back < 2; ++back) {
+    Tap(screen->Find("Next"));
+    Run(1);
+  }
+  ASSERT_TRUE(shelves->GetShelf(0)->ExistedChunks().empty());
+  BoxPlacement::Click(shelves->GetShelf(2)->GetBoxPlacement(1));
+  Run(0.5f);
+  Tap(screen->Find("Replay"));
+  Run(3.5f);  // The video.
+
+  ASSERT_TRUE(*CollectionManager::IsPlayingCollectionBox);
+  const Ref<Shelf> current = shelves->GetShelf(0);
+  EXPECT_EQ(static_cast<int>(current->ExistedChunks().size()), kCompleted - current->StartIndex());
+  EXPECT_FALSE(current->ExistedBoxes().empty());
+}
+
 TEST_F(CollectionManagerTest, AStateThatIsNotHeldChangesNothing) {
   struct Unknown final : BaseCollectionState {
     using BaseCollectionState::BaseCollectionState;

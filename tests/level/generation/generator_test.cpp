@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/random.h"
 #include "engine/host/store.h"
 #include "level/location/location_chunk.h"
 #include "level/model/object_part.h"
@@ -79,6 +80,18 @@ TEST_F(GeneratorTest, GroupsFollowTheSequenceAndRecentLocationsWaitTheirTurn) {
     previous = paths[0];
   }
   EXPECT_THAT(groups, ElementsAre('a', 'a', 'a', 'b', 'b', 'b', 'a', 'a', 'a'));
+}
+
+TEST_F(GeneratorTest, TheFirstComposedLevelRepeatsNeitherOfTheLastListedOnes) {
+  // Level 3 is of group A like level 1, whose location must wait, whatever the draw.
+  for (int draw = 0; draw < 12; ++draw) {
+    Store::DeleteAll();
+    for (int i = 0; i < draw; ++i) Random::Shared().Bits();
+    const std::shared_ptr<Generator> generator = Fresh();
+    ComposeAhead(*generator, 0);
+    EXPECT_NE(generator->PregeneratedPaths().at(2), std::vector<std::string>{"locations/a1"})
+        << draw;
+  }
 }
 
 TEST_F(GeneratorTest, AGroupWithTooFewPathsDrawsTheExcludedOnesOrFewer) {

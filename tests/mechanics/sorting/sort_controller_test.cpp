@@ -126,6 +126,8 @@ TEST_F(SortControllerTest, PiecesCarriedIntoTheirBoxesAreSortedThenBuiltByTapsOn
   EXPECT_FALSE(sorting->NeededPart());
   Run(2);
   EXPECT_EQ(collected, 1);
+  EXPECT_FALSE(sorting->object->Find("Picture")->IsActive())
+      << "no piece is wanted once the model is built";
   for (const Ref<ObjectPart>& part : detail->Parts())
     EXPECT_EQ(part->object->Parent(), detail->object);
 }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -85,35 +86,46 @@ TEST_F(EndWindowsTest, TheWinClaimCountsDownAndPaysBatchByBatchBeforeItClaims) {
   EXPECT_EQ(claims.size(), 1u);
 }
 
-TEST_F(EndWindowsTest, AQuitDuringTheFlyLeavesOwedExactlyWhatHasNotArrived) {
+TEST_F(EndWindowsTest, AQuitDuringTheFlyLosesAndRepeatsNothing) {
   ProgressManager::SetCoinsCount(100);
   MarkOwed(50);
   Tap(Open(WindowType::WinScreen, "WinScreen")->Find("Panel/Body/Usual/Claim"));
-  // Stops at every frame of the fly: whatever has arrived is in the balance, the rest owed.
+  // Stops at every frame of the fly: whatever has arrived is in the balance, the rest on its way.
   for (int frame = 0; frame < 60 * 3; frame += 7) {
     Step(7);
-    ASSERT_EQ(ProgressManager::CoinsCount() + Owed(), 150) << frame;
+    ASSERT_EQ(ProgressManager::CoinsCount() + Owed() + WindowManager::CoinsInFlight(), 150)
+        << frame;
   }
-  EXPECT_EQ(Owed(), 0);
-
+  EXPECT_EQ(Owed() + WindowManager::CoinsInFlight(), 0);
   windows->Hide(WindowType::WinScreen);
   Run(1);
-  ProgressManager::SetCoinsCount(100);
-  MarkOwed(50);
-  Tap(Open(WindowType::WinScreen, "WinScreen")->Find("Panel/Body/Usual/Claim"));
-  // Quits once three batches are in.
-  for (int frame = 0; frame < 60 * 3 && ProgressManager::CoinsCount() < 118; ++frame) Step();
-  const int paid = ProgressManager::CoinsCount() - 100;
-  ASSERT_GT(paid, 0);
-  ASSERT_LT(paid, 50);
-  Quit();
-  EXPECT_EQ(ProgressManager::CoinsCount(), 100 + paid);
-  EXPECT_EQ(Owed(), 50 - paid);
-  // The next start pays the rest, and only once.
-  Spawn("use: services/exit_panel");
-  Step();
-  EXPECT_EQ(ProgressManager::CoinsCount(), 150);
-  EXPECT_EQ(Owed(), 0);
+
+  // Quits once three batches are in, of the win and of a chest's coins alike; the next start
+  // pays the rest, and only once.
+  const auto quitMidway = [this](const std::function<void()>& startFly, int reward) {
+    ProgressManager::SetCoinsCount(100);
+    startFly();
+    for (int frame = 0; frame < 60 * 3 && ProgressManager::CoinsCount() < 118; ++frame) Step();
+    const int paid = ProgressManager::CoinsCount() - 100;
+    ASSERT_GT(paid, 0);
+    ASSERT_LT(paid, reward);
+    Quit();
+    Spawn("use: services/exit_panel");
+    Step();
+    EXPECT_EQ(ProgressManager::CoinsCount(), 100 + reward);
+    EXPECT_EQ(Owed() + WindowManager::CoinsInFlight(), 0);
+    Quit();
+    Spawn("use: services/exit_panel");
+    Step();
+    EXPECT_EQ(ProgressManager::CoinsCount(), 100 + reward);
+  };
+  quitMidway(
+      [this] {
+        MarkOwed(50);
+        Tap(Open(WindowType::WinScreen, "WinScreen")->Find("Panel/Body/Usual/Claim"));
+      },
+      50);
+  quitMidway([this] { windows->StartCoinAnimation({540, 960, 0}, 40, {}, true); }, 40);
 }
 
 TEST_F(EndWindowsTest, TheBonusClaimPaysByTheFlyAndTheLoseClaimOnlyDisablesItself) {

@@ -87,6 +87,12 @@ void TapNext(Session& session) {
 constexpr const char* kCompletionAnimate = "AnimateBigLevelScreen/Panel/Body/Animate";
 constexpr const char* kCoinPopupClose = "CoinPopup/Window/Close";
 
+/// The video that sets a big level moving covers the screen's button at once; the button hides
+/// once the video has paid.
+bool IsVideoOrAnimateUp() {
+  return FindActive("PublisherCards/Card") || IsTappable(Screen("Bottom/Animate/Button"));
+}
+
 /// Buys a packet at the price its button shows; throws when the coins do not go down by it.
 void BuyPacket(Session& session) {
   WaitFor(session, Screen("Bottom/Buy"));
@@ -170,7 +176,7 @@ void BuildWholeBigLevel(Session& session) {
   WaitFor(session, Screen("Bottom/Animate/Button"));
   TapObject(session, Screen("Bottom/Animate/Button"));
   // The video plays over the game; the button goes when it has been watched.
-  for (int frame = 0; IsTappable(Screen("Bottom/Animate/Button")); ++frame) {
+  for (int frame = 0; IsVideoOrAnimateUp(); ++frame) {
     if (frame > static_cast<int>(20 / Session::kStep)) {
       throw std::runtime_error("the animate button stayed after its video");
     }
@@ -212,7 +218,7 @@ void BuildEveryBigLevel(Session& session) {
     // The screen's own button then sets the finished big level moving, for a video.
     WaitFor(session, Screen("Bottom/Animate/Button"));
     TapObject(session, Screen("Bottom/Animate/Button"));
-    for (int frame = 0; IsTappable(Screen("Bottom/Animate/Button")); ++frame) {
+    for (int frame = 0; IsVideoOrAnimateUp(); ++frame) {
       if (frame > static_cast<int>(20 / Session::kStep)) {
         throw std::runtime_error(list[index].bigLevelKey +
                                  "'s animate button stayed after its video");

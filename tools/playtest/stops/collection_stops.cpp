@@ -17,6 +17,7 @@
 #include "playtest/player.h"
 #include "playtest/session.h"
 #include "playtest/stops/groups.h"
+#include "services/ab_test_controller.h"
 #include "shell/input/touch_manager.h"
 #include "shell/level_loop/level_manager.h"
 #include "shell/progress/progress_manager.h"
@@ -91,7 +92,10 @@ void SelectModel(Session& session, Wanted wanted) {
   std::string way = "Collection/Next";
   for (int shelves = 0; !ModelOnShown(wanted); ++shelves) {
     if (!IsTappable(way)) way = "Collection/Previous";
-    if (shelves > 50 || !IsTappable(way)) throw std::runtime_error("no shelf holds such a model");
+    if (shelves > 50 || !IsTappable(way)) {
+      throw std::runtime_error("no shelf holds such a model, with level " +
+                               std::to_string(ProgressManager::LastCompletedLevel()) + " won");
+    }
     TapObject(session, way);
     session.Run(1);
   }
@@ -111,21 +115,26 @@ void ToOldestShelf(Session& session) {
   }
 }
 
-/// Opens the collection from the home screen as it is, and steps back to its oldest shelf.
-void OpenAtOldestShelf(Session& session) {
-  TapObject(session, kCollectionButton);
-  session.Run(1.5f);
-  ToOldestShelf(session);
+/// The shown shelf is the one the collection must stand at.
+void ExpectShelf(int index, const char* when) {
+  if (*CollectionManager::CurrentShelfIndex != index) {
+    throw std::runtime_error(std::string("the collection stands at shelf ") +
+                             std::to_string(*CollectionManager::CurrentShelfIndex) + " " + when);
+  }
 }
 
-/// Every shelf stepped through, back to the oldest and forward again to the one before it.
+/// Every shelf stepped through, back to the oldest and forward again to the current one, where the
+/// collection opens.
 void BrowseShelves(Session& session) {
   OpenCollection(session);
+  ExpectShelf(0, "as it opens");
   ToOldestShelf(session);
-  if (IsTappable("Collection/Previous")) {
+  for (int shelves = 0; IsTappable("Collection/Previous"); ++shelves) {
+    if (shelves > 50) throw std::runtime_error("the shelves do not end");
     TapObject(session, "Collection/Previous");
     session.Run(1);
   }
+  ExpectShelf(0, "back from the oldest");
 }
 
 void ReachLocation(Session& session) {
@@ -153,12 +162,24 @@ void ReachZoom(Session& session) {
   session.Run(1);
 }
 
+/// A location whose animation is still locked, and its animation bought for coins.
 void ReachAnimationOffer(Session& session) {
   OpenCollection(session);
-  SelectModel(session, [](LocationChunk& model, int) {
-    return model.IsAnimationAvailable() && !model.IsAnimationUnlocked();
+  Ref<LocationChunk> chosen;
+  SelectModel(session, [&](LocationChunk& model, int) {
+    if (!model.IsAnimationAvailable() || model.IsAnimationUnlocked()) return false;
+    chosen = &model;
+    return true;
   });
-  session.Run(0.5f);
+  const int coins = ProgressManager::CoinsCount();
+  if (!IsTappable("Collection/Offers/Paid")) throw std::runtime_error("no animation is offered");
+  TapObject(session, "Collection/Offers/Paid");
+  session.Run(1.5f);
+  if (!chosen || !chosen->IsAnimationUnlocked() ||
+      ProgressManager::CoinsCount() != coins - AbTestController::LevelAnimationPrice) {
+    throw std::runtime_error("the animation was not bought: coins " + std::to_string(coins) +
+                             " -> " + std::to_string(ProgressManager::CoinsCount()));
+  }
 }
 
 /// A level replayed from its shelf place: its closed box has come to the table and is cut.
@@ -182,31 +203,67 @@ void ReachReplay(Session& session) {
   session.Run(1.5f);
 }
 
-/// What a replay must leave as it found it.
+constexpr const char* kWatchForGoldenPart = "GoldPacketOffer/Watch";
+constexpr const char* kDeclineGoldenPart = "GoldPacketOffer/Decline";
+
+/// What a replay must leave as it found it: the level counter, the saved record and the built
+/// parts of the level in progress, and what stands on every shelf.
 struct Kept {
   int lastCompleted = 0;
   std::string record;
-  int models = 0;
+  int builtParts = 0;
+  std::vector<std::string> shelves;
 
-  static Kept Now(const std::string& key) {
-    int models = 0;
-    const Ref<ShelfManager> shelves = ShelfManager::Instance();
-    for (int index = 0; index <= static_cast<int>(shelves->AllPreviousShelves().size()); ++index) {
-      for (const Ref<LocationChunk>& model : shelves->GetShelf(index)->ExistedChunks()) {
-        if (model) ++models;
+  /// Read in the collection just opened, stepping back through every shelf to the oldest, where
+  /// it is left.
+  static Kept Browse(Session& session, const std::string& key) {
+    Kept kept{ProgressManager::LastCompletedLevel(),
+              Store::GetString(LocationChunkHelper::SAVED_LOCATION_CHUNK_INFO_PREFIX_KEY + key),
+              PlayedLevel()->CompletedChunksCount(),
+              {}};
+    ExpectShelf(0, "as it opens");
+    for (int shelves = 0;; ++shelves) {
+      std::string models;
+      for (const Ref<LocationChunk>& model : ShownShelf()->ExistedChunks()) {
+        models += (model ? model->LocationKey() : std::string("-")) + " ";
       }
+      kept.shelves.push_back(models);
+      if (!IsTappable("Collection/Next")) break;
+      if (shelves > 50) throw std::runtime_error("the shelves do not end");
+      TapObject(session, "Collection/Next");
+      session.Run(1);
     }
-    return {ProgressManager::LastCompletedLevel(),
-            Store::GetString(LocationChunkHelper::SAVED_LOCATION_CHUNK_INFO_PREFIX_KEY + key),
-            models};
+    return kept;
   }
   bool operator==(const Kept&) const = default;
+
+  std::string Describe() const {
+    std::string text = "level " + std::to_string(lastCompleted) + ", parts " +
+                       std::to_string(builtParts) + ", record '" + record + "', shelves";
+    for (const std::string& shelf : shelves) text += " [" + shelf + "]";
+    return text;
+  }
 };
 
-/// A part of the level in progress built, a level on the same location replayed to its win, and
-/// back: the level in progress goes on where it was, and its shelf stands as before.
+/// Opens the collection from the home screen as it waits for its tap.
+void OpenFromHome(Session& session) {
+  PlayOn(session, IsHomeReady, 300);
+  session.Run(1);
+  TapObject(session, kCollectionButton);
+  session.Run(1.5f);
+}
+
+/// A golden part declined on the way, a part of a later level built, that level's location
+/// replayed from its shelf to its win, then the declined golden part: the level in progress goes
+/// on where it was, and the shelves stand as before.
 void ReachReplayBack(Session& session) {
   PlayUntil(
+      session, [] { return IsTappable(kWatchForGoldenPart); }, kSecondsToARepeat);
+  const int declinedLevel = ProgressManager::LastCompletedLevel() + 1;
+  // Its "no thanks" comes a moment after the offer.
+  for (int frame = 0; frame < 600 && !IsTappable(kDeclineGoldenPart); ++frame) session.Step();
+  TapObject(session, kDeclineGoldenPart);
+  PlayOn(
       session,
       [] {
         const Ref<Level> level = PlayedLevel();
@@ -214,53 +271,37 @@ void ReachReplayBack(Session& session) {
                IsHomeReady();
       },
       kSecondsToARepeat);
-  session.Run(1);
   const std::string key = PlayedLevel()->GetLocationChunk()->LocationKey();
-  // From the newest shelf back, to the one that holds that location.
-  TapObject(session, kCollectionButton);
-  session.Run(1.5f);
-  const Kept before = Kept::Now(key);
+  OpenFromHome(session);
+  const Kept before = Kept::Browse(session, key);
+
+  // The same location as the level in progress, whose record the replay must leave alone.
   SelectModel(session, [&](LocationChunk& model, int) { return model.LocationKey() == key; });
   TapObject(session, "Collection/Offers/Replay");
   // The video plays to its end untouched.
   session.Run(4);
   PlayOn(
-      session,
-      [] {
-        const Ref<Level> level = PlayedLevel();
-        return !*CollectionManager::IsPlayingCollectionBox && level &&
-               level->CompletedChunksCount() > 0 && IsHomeReady();
-      },
-      300);
-  session.Run(1);
-  OpenAtOldestShelf(session);
+      session, [] { return !*CollectionManager::IsPlayingCollectionBox && IsHomeReady(); }, 300);
 
-  // And a golden part, on a location whose golden part was never built.
-  int goldenLevel = 0;
+  OpenFromHome(session);
+  ToOldestShelf(session);
   SelectModel(session, [&](LocationChunk& model, int levelNumber) {
-    if (!model.IsVipChunkAvailable() || LocationChunkHelper::IsGoldPacketCompleted(levelNumber)) {
-      return false;
-    }
-    goldenLevel = levelNumber;
-    return true;
+    return levelNumber == declinedLevel && model.IsVipChunkAvailable();
   });
   TapObject(session, "Collection/Offers/GoldPack");
   session.Run(4);
   PlayOn(
       session, [] { return !*CollectionManager::IsPlayingCollectionBox && IsHomeReady(); }, 300);
-  if (!LocationChunkHelper::IsGoldPacketCompleted(goldenLevel)) {
-    throw std::runtime_error("the golden part of level " + std::to_string(goldenLevel) +
+  if (!LocationChunkHelper::IsGoldPacketCompleted(declinedLevel)) {
+    throw std::runtime_error("the golden part of level " + std::to_string(declinedLevel) +
                              " was replayed but is not received");
   }
-  session.Run(1);
-  OpenAtOldestShelf(session);
-  const Kept after = Kept::Now(key);
+
+  OpenFromHome(session);
+  const Kept after = Kept::Browse(session, key);
   if (!(after == before)) {
-    throw std::runtime_error("the replay changed what it should have left: level " +
-                             std::to_string(before.lastCompleted) + " -> " +
-                             std::to_string(after.lastCompleted) + ", record '" + before.record +
-                             "' -> '" + after.record + "', models " +
-                             std::to_string(before.models) + " -> " + std::to_string(after.models));
+    throw std::runtime_error("the replays changed what they should have left: " +
+                             before.Describe() + " -> " + after.Describe());
   }
 }
 

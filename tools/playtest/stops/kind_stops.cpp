@@ -158,24 +158,30 @@ void SortPieces(Session& session, int count) {
   }
 }
 
-/// Taps the box that holds the needed piece until `count` pieces are built, or all.
-void BuildFromBoxes(Session& session, int count) {
+/// Taps the box that holds the needed piece, each time, until the model is built to its end.
+void BuildFromBoxes(Session& session) {
   const Ref<SortController> sorting = Scenes::Find<SortController>();
   const Ref<Chunk> chunk = Scenes::Find<Chunk>();
-  for (int tries = 0; tries < 200 && count > 0 && sorting && sorting->NeededPart(); ++tries) {
+  if (!sorting || !sorting->IsAllSorted()) throw std::runtime_error("the pieces are not sorted");
+  bool isBuilt = false;
+  sorting->OnChunkCollected.Subscribe(sorting, [&isBuilt] { isBuilt = true; });
+  for (int tries = 0; tries < 400 && !isBuilt; ++tries) {
     session.Run(0.3f);
+    // Once the model is built the boxes leave, and there is nothing more to tap.
+    if (isBuilt) break;
+    const Ref<ObjectPart> needed = sorting->NeededPart();
+    if (!needed) continue;
     for (const Ref<BoxForParts>& box : sorting->Boxes()) {
       const Ref<ObjectPart> inBox = box ? box->NeededObjectPart() : Ref<ObjectPart>();
       bool isNeedChange = false;
-      if (!inBox || box->IsHidded() ||
-          !chunk->IsSimilarObjects(inBox, sorting->NeededPart(), isNeedChange)) {
+      if (!inBox || box->IsHidded() || !chunk->IsSimilarObjects(inBox, needed, isNeedChange)) {
         continue;
       }
       TapAt(session, OnScreen(*box->object));
-      --count;
       break;
     }
   }
+  if (!isBuilt) throw std::runtime_error("the sorted model was not built to its end");
 }
 
 /// Launches a level desk and lets its pieces settle and the camera arrive.
@@ -229,8 +235,8 @@ std::vector<Stop> KindStops() {
          OpenPartsBox(session);
          SortPieces(session, 100);
          session.Run(2.5f);
-         BuildFromBoxes(session, 3);
-         session.Run(0.8f);
+         BuildFromBoxes(session);
+         session.Run(3);
        }},
   };
 }

@@ -29,6 +29,10 @@ std::vector<Stop> ModelStops() {
       Showing("location_trainstation", "LocationTrainStation"),
       Showing("location_snowycabin", "LocationSnowyCabin"),
       Showing("location_windmill", "LocationWindmill"),
+      Showing("location_greenhouse", "LocationGreenhouse"),
+      Showing("location_pizzeria", "LocationPizzeria"),
+      Showing("location_museum", "LocationMuseum"),
+      Showing("location_stage", "LocationStage"),
   };
 }
 
