@@ -79,11 +79,13 @@ void ExpectCoins(int coins) {
 }
 
 void TapNext(Session& session) {
+  WaitFor(session, Screen("Strip/Next"));
   TapObject(session, Screen("Strip/Next"));
   session.Run(1.5f);
 }
 
 constexpr const char* kCompletionAnimate = "AnimateBigLevelScreen/Panel/Body/Animate";
+constexpr const char* kCoinPopupClose = "CoinPopup/Window/Close";
 
 /// The video that sets a big level moving covers the screen's button at once; the button hides
 /// once the video has paid.
@@ -110,6 +112,11 @@ bool FinishPart(Session& session) {
     return session.Frames() - start > static_cast<int>(seconds / Session::kStep);
   };
   while (!IsReady(Screen("Close")) && !IsReady(kCompletionAnimate)) {
+    // The free coins come up over a long build; a player closes them and builds on.
+    if (IsReady(kCoinPopupClose)) {
+      TapObject(session, kCoinPopupClose);
+      continue;
+    }
     // A player who cannot get at the piece under the pile leaves and opens the packet afresh.
     if (past(90) && IsReady("GameScreen/Safe/Home")) {
       if (++retries > 3) throw std::runtime_error("the part was not built in four tries");
@@ -126,9 +133,11 @@ bool FinishPart(Session& session) {
   return IsReady(kCompletionAnimate);
 }
 
-/// Buys a packet, opens it and builds its part; true when it was the big level's last.
+/// Buys a packet, or takes one already held, opens it and builds its part; true when it was the
+/// big level's last.
 bool BuildPart(Session& session) {
-  BuyPacket(session);
+  // A packet held from before, won or granted, opens without a purchase.
+  if (!IsReady(Screen("Bottom/Open/Button"))) BuyPacket(session);
   TapObject(session, Screen("Bottom/Open/Button"));
   session.Run(1);
   return FinishPart(session);
