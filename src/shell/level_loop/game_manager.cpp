@@ -52,8 +52,19 @@ void GameManager::LevelManager_OnLevelExit(bool isNeedShowEndWindow, EndedLevelI
                                                                           : WindowType::WinScreen)
                    : info.canRevive ? WindowType::ReviveScreen
                                     : WindowType::LoseScreen;
-  auto endInfo = std::make_shared<EndLevelInfo>();
-  endInfo->coinsCount = info.coinsCount;
+  std::shared_ptr<BaseWindowInfo> endInfo;
+  if (lastScreenType == WindowType::ReviveScreen) {
+    auto reviveInfo = std::make_shared<ReviveWindowInfo>();
+    reviveInfo->percent = info.neededChunksCount > 0
+                              ? static_cast<float>(info.completedChunksCount) /
+                                    static_cast<float>(info.neededChunksCount)
+                              : 0.0f;
+    endInfo = reviveInfo;
+  } else {
+    auto levelInfo = std::make_shared<EndLevelInfo>();
+    levelInfo->coinsCount = info.coinsCount;
+    endInfo = levelInfo;
+  }
   windows->Hide(WindowType::GameScreen,
                 {this, [this, isNeedShowEndWindow, info, endInfo] {
                    if (!info.isSuccess && info.canRevive && !isNeedShowReviveWindow) {

@@ -65,5 +65,34 @@ TEST_F(SettingsWindowTest, EachSwitchFlipsItsSavedValueAndItsImageTogether) {
   }
 }
 
+TEST_F(SettingsWindowTest, TheFeedbackAddressAndMoreGamesShowOnlyOnTheirChannels) {
+  struct Case {
+    std::string channel;
+    std::string vivoText;  ///< Empty when the line is gone.
+    std::string oppoText;
+    bool hasMoreGames;
+  };
+  publisher->platform["Email"] = "help@example.com";
+  for (const Case& item :
+       {Case{"desktop", "", "", false}, Case{"vivo", "反馈邮箱：help@example.com", "", false},
+        Case{"oppo", "", "help@example.com", true}}) {
+    SCOPED_TRACE(item.channel);
+    publisher->channel = item.channel;
+    const Ref<SceneObject> window = Open();
+    const Ref<SceneObject> vivo = window->Find("Panel/Body/VivoEmail");
+    const Ref<SceneObject> oppo = window->Find("Panel/Body/OppoEmail");
+    EXPECT_EQ(vivo ? vivo->Get<Text>()->text : "", item.vivoText);
+    EXPECT_EQ(oppo ? oppo->Get<Text>()->text : "", item.oppoText);
+    const Ref<SceneObject> moreGames = window->Find("Panel/MoreGames");
+    ASSERT_EQ(static_cast<bool>(moreGames), item.hasMoreGames);
+    if (moreGames) {
+      Tap(moreGames);
+      EXPECT_EQ(publisher->pages.back(), "more_games");
+    }
+    Tap(window->Find("Panel/Close"));
+    Run(1);
+  }
+}
+
 }  // namespace
 }  // namespace toyshelf
