@@ -29,6 +29,8 @@ std::vector<Stop> ModelStops() {
       Showing("location_trainstation", "LocationTrainStation"),
       Showing("location_snowycabin", "LocationSnowyCabin"),
       Showing("location_windmill", "LocationWindmill"),
+      Showing("location_piratecove", "LocationPirateCove"),
+      Showing("location_buildingsite", "LocationBuildingSite"),
   };
 }
 
