@@ -57,7 +57,8 @@ TEST_F(LocationBudgetTest, TheShippedLocationsCostLessFinished) {
        {"locations/farm", "locations/park", "locations/seaside", "locations/harbour",
         "locations/moonbase", "locations/teahouse", "locations/firestation", "locations/bakery",
         "locations/campsite", "locations/trainstation", "locations/snowycabin",
-        "locations/windmill", "locations/piratecove", "locations/buildingsite"}) {
+        "locations/windmill", "locations/piratecove", "locations/buildingsite", "locations/zoo",
+        "locations/pitstop"}) {
     const Cost cost = Measure(path);
     EXPECT_LT(cost.finished, cost.full) << path;
     Relaunch();

@@ -31,6 +31,8 @@ std::vector<Stop> ModelStops() {
       Showing("location_windmill", "LocationWindmill"),
       Showing("location_piratecove", "LocationPirateCove"),
       Showing("location_buildingsite", "LocationBuildingSite"),
+      Showing("location_zoo", "LocationZoo"),
+      Showing("location_pitstop", "LocationPitStop"),
   };
 }
 
