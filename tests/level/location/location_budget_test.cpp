@@ -54,11 +54,13 @@ TEST_F(LocationBudgetTest, AFinishedLocationOfOneHundredAndFiftyPiecesKeepsToThe
 
 TEST_F(LocationBudgetTest, TheShippedLocationsCostLessFinished) {
   for (const char* path :
-       {"locations/farm", "locations/park", "locations/seaside", "locations/harbour",
-        "locations/moonbase", "locations/teahouse", "locations/firestation", "locations/bakery",
-        "locations/campsite", "locations/trainstation", "locations/snowycabin",
-        "locations/windmill", "locations/greenhouse", "locations/pizzeria", "locations/museum",
-        "locations/stage"}) {
+       {"locations/farm",         "locations/park",       "locations/seaside",
+        "locations/harbour",      "locations/moonbase",   "locations/teahouse",
+        "locations/firestation",  "locations/bakery",     "locations/campsite",
+        "locations/trainstation", "locations/snowycabin", "locations/windmill",
+        "locations/greenhouse",   "locations/pizzeria",   "locations/museum",
+        "locations/stage",        "locations/piratecove", "locations/buildingsite",
+        "locations/zoo",          "locations/pitstop"}) {
     const Cost cost = Measure(path);
     EXPECT_LT(cost.finished, cost.full) << path;
     Relaunch();

@@ -33,6 +33,10 @@ std::vector<Stop> ModelStops() {
       Showing("location_pizzeria", "LocationPizzeria"),
       Showing("location_museum", "LocationMuseum"),
       Showing("location_stage", "LocationStage"),
+      Showing("location_piratecove", "LocationPirateCove"),
+      Showing("location_buildingsite", "LocationBuildingSite"),
+      Showing("location_zoo", "LocationZoo"),
+      Showing("location_pitstop", "LocationPitStop"),
   };
 }
 
