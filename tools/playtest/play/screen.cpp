@@ -7,6 +7,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_rect.h"
 #include "playtest/player.h"
+#include "playtest/session.h"
 
 namespace toyshelf::playtest {
 
@@ -50,6 +51,20 @@ bool IsTappable(const SceneObject& object) {
   }
   const Ref<UiRect> rect = object.Get<UiRect>();
   return !rect || IsUncovered(object, *rect);
+}
+
+bool CloseFreeCoins(Session& session) {
+  constexpr const char* kClose = "CoinPopup/Window/Close";
+  const Ref<SceneObject> popup = FindActive("CoinPopup");
+  const Ref<CanvasGroup> group = popup ? popup->Get<CanvasGroup>() : Ref<CanvasGroup>();
+  if (!group || group->alpha < 0.5f) return false;
+  for (int frame = 0; !IsTappable(kClose); ++frame) {
+    if (frame > static_cast<int>(10 / Session::kStep)) return false;
+    session.Step();
+  }
+  TapObject(session, kClose);
+  session.Run(0.5f);
+  return true;
 }
 
 Vec2 OnScreen(const SceneObject& object) {

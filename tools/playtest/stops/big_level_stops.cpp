@@ -85,7 +85,6 @@ void TapNext(Session& session) {
 }
 
 constexpr const char* kCompletionAnimate = "AnimateBigLevelScreen/Panel/Body/Animate";
-constexpr const char* kCoinPopupClose = "CoinPopup/Window/Close";
 
 /// The video that sets a big level moving covers the screen's button at once; the button hides
 /// once the video has paid.
@@ -113,10 +112,7 @@ bool FinishPart(Session& session) {
   };
   while (!IsReady(Screen("Close")) && !IsReady(kCompletionAnimate)) {
     // The free coins come up over a long build; a player closes them and builds on.
-    if (IsReady(kCoinPopupClose)) {
-      TapObject(session, kCoinPopupClose);
-      continue;
-    }
+    if (CloseFreeCoins(session)) continue;
     // A player who cannot get at the piece under the pile leaves and opens the packet afresh.
     if (past(90) && IsReady("GameScreen/Safe/Home")) {
       if (++retries > 3) throw std::runtime_error("the part was not built in four tries");

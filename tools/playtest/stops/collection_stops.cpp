@@ -91,6 +91,7 @@ template <class Wanted>
 void SelectModel(Session& session, Wanted wanted) {
   std::string way = "Collection/Next";
   for (int shelves = 0; !ModelOnShown(wanted); ++shelves) {
+    CloseFreeCoins(session);
     if (!IsTappable(way)) way = "Collection/Previous";
     if (shelves > 50 || !IsTappable(way)) {
       throw std::runtime_error("no shelf holds such a model, with level " +
@@ -99,6 +100,7 @@ void SelectModel(Session& session, Wanted wanted) {
     TapObject(session, way);
     session.Run(1);
   }
+  CloseFreeCoins(session);
   const Ref<LocationChunk> model = ModelOnShown(wanted);
   TapAt(session, OnScreen(*model->object->Parent()) + Vec2(0, 0.03f * Screen::Size().y));
   session.Run(1.5f);
@@ -193,6 +195,7 @@ void ReachReplay(Session& session) {
   const std::string inProgress = PlayedLevel()->GetLocationChunk()->LocationKey();
   SelectModel(session,
               [&](LocationChunk& model, int) { return model.LocationKey() == inProgress; });
+  CloseFreeCoins(session);
   TapObject(session, "Collection/Offers/Replay");
   // The video plays to its end untouched.
   session.Run(4);
@@ -277,6 +280,7 @@ void ReachReplayBack(Session& session) {
 
   // The same location as the level in progress, whose record the replay must leave alone.
   SelectModel(session, [&](LocationChunk& model, int) { return model.LocationKey() == key; });
+  CloseFreeCoins(session);
   TapObject(session, "Collection/Offers/Replay");
   // The video plays to its end untouched.
   session.Run(4);
