@@ -9,7 +9,7 @@
 #include "playtest/player.h"
 #include "playtest/session.h"
 #include "playtest/stops/groups.h"
-#include "shell/input/touch_manager.h"
+#include "playtest/stops/ready.h"
 #include "shell/progress/progress_manager.h"
 
 namespace toyshelf::playtest {
@@ -19,27 +19,11 @@ constexpr const char* kScreen = "BigLevelScreen/Safe/";
 
 std::string Screen(const std::string& path) { return kScreen + path; }
 
-/// The button at `path` takes a tap, grown to its size, with nothing holding the input.
-bool IsReady(const std::string& path) {
-  if (!IsTappable(path) || !TouchManager::Owners().empty()) return false;
-  const Ref<SceneObject> button = FindActive(path);
-  return button && button->WorldScale().x / button->Parent()->WorldScale().x > 0.9f;
-}
-
-/// Steps until the button at `path` is ready; throws when it is not within `seconds`.
-void WaitFor(Session& session, const std::string& path, float seconds = 20) {
-  for (int frame = 0; !IsReady(path); ++frame) {
-    if (frame > static_cast<int>(seconds / Session::kStep)) {
-      throw std::runtime_error(path + " did not come in " + std::to_string(seconds) + " s" +
-                               (IsTappable(path) ? ", the input being held" : ""));
-    }
-    session.Step();
-  }
-}
-
 /// From home, by its big levels' button.
 void OpenBigLevels(Session& session) {
-  TapObject(session, "Menu/Epic");
+  // Its face takes taps once it has grown in.
+  WaitFor(session, "Menu/Epic/Face");
+  TapObject(session, "Menu/Epic/Face");
   WaitFor(session, Screen("Close"));
   session.Run(1);
 }

@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 #include "engine/scene/scenes.h"
+#include "meta/biglevels/big_level_controller.h"
+#include "meta/biglevels/records/big_level_saved_info.h"
+#include "meta/chests/chest.h"
 #include "meta/chests/chest_controller.h"
 #include "meta/chests/key.h"
 #include "meta/packets/win_packet_ui.h"
@@ -8,6 +15,8 @@
 #include "playtest/player.h"
 #include "playtest/session.h"
 #include "playtest/stops/groups.h"
+#include "playtest/stops/ready.h"
+#include "shell/progress/progress_manager.h"
 
 namespace toyshelf::playtest {
 namespace {
@@ -55,6 +64,57 @@ void ReachWonPacket(Session& session) {
   session.Run(1.2f);
 }
 
+/// Coins that the room's opened chests hold, the k-th opened giving the k-th prize.
+int OpenedCoins(const ChestController& room) {
+  const auto opened = std::ranges::count_if(
+      room.CurrentChests(), [](const Ref<Chest>& chest) { return chest && chest->IsOpen(); });
+  int coins = 0;
+  for (int i = 0; i < opened && i < static_cast<int>(room.CurrentChestPrizeInfos().size()); ++i) {
+    const ChestPrizeInfo& prize = room.CurrentChestPrizeInfos()[static_cast<size_t>(i)];
+    if (!prize.isPacket) coins += prize.prizeAmount;
+  }
+  return coins;
+}
+
+/// A player back with two keys: the room opens after the next part, and its won packet, built at
+/// once, opens the big levels on the prize's big level with that packet held. Throws when the
+/// mode does not come so, when the packet is not counted once, or when the coins are not those
+/// before the room and its chests' coins.
+void ReachBigLevelsFromChest(Session& session) {
+  ReachGame(session);
+  ChestController::SetKeysCount(2);
+  session.Step();
+  PlayUntil(session, IsRoomReady);
+  const int coins = ProgressManager::CoinsCount();
+  PlayOn(session, [] { return static_cast<bool>(Scenes::Find<WinPacketUi>()); });
+  const Ref<ChestController> room = Scenes::Find<ChestController>();
+  const int index = room->BigLevelIndex();
+  if (index < 0) throw std::runtime_error("the room's main prize is no big level's packet");
+  const int expected = coins + OpenedCoins(*room);
+  const Ref<BigLevelController> mode = Scenes::Find<BigLevelController>();
+  const BigLevelInfo& info = mode->BigLevelInfos()[static_cast<size_t>(index)];
+  const int held = info.bigLevelSavedInfo->BoughtPacketsCount();
+  WaitFor(session, "WinPacket/Panel/Content/Build");
+  TapObject(session, "WinPacket/Panel/Content/Build");
+  WaitFor(session, "BigLevelScreen/Safe/Bottom/Open/Button", 30);
+  session.Run(1);
+  if (mode->CurrentBigLevelIndex() != index) {
+    throw std::runtime_error("the big levels opened on " +
+                             std::to_string(mode->CurrentBigLevelIndex()) +
+                             ", not on the prize's " + std::to_string(index));
+  }
+  if (info.bigLevelSavedInfo->BoughtPacketsCount() != held ||
+      info.existedPackets.size() != static_cast<size_t>(held)) {
+    throw std::runtime_error("the won packet is not held once: " + std::to_string(held) +
+                             " bought, " + std::to_string(info.existedPackets.size()) +
+                             " laid out");
+  }
+  if (ProgressManager::CoinsCount() != expected) {
+    throw std::runtime_error("the coins are " + std::to_string(ProgressManager::CoinsCount()) +
+                             ", not " + std::to_string(expected) + " as the room's were added");
+  }
+}
+
 }  // namespace
 
 std::vector<Stop> ChestStops() {
@@ -63,6 +123,7 @@ std::vector<Stop> ChestStops() {
       {"chest_room", ReachRoom},
       {"chest_prize", ReachPrize},
       {"won_packet", ReachWonPacket},
+      {"big_level_from_chest", ReachBigLevelsFromChest},
   };
 }
 
