@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/fault.h"
+#include "engine/core/time.h"
 #include "engine/host/store.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
@@ -20,6 +21,13 @@ double ResidentMegabytes() {
     if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
   }
   return 0;
+}
+
+/// The machine's date moved by `offset`.
+std::function<DateTime()> OffsetCalendar(std::chrono::seconds offset) {
+  return [offset] {
+    return std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now()) + offset;
+  };
 }
 
 }  // namespace
@@ -43,8 +51,15 @@ void Session::Launch(const std::string& scene, bool isDeveloper) {
   app.reset();
   LaunchOptions launch = options;
   launch.isDeveloper = launch.isDeveloper || isDeveloper;
-  app = std::make_unique<App>(launch.Setup());
+  AppSetup setup = launch.Setup();
+  if (clockOffset.count() != 0) setup.calendar = OffsetCalendar(clockOffset);
+  app = std::make_unique<App>(std::move(setup));
   app->Open(scene.empty() ? Scenes::NameAt(0) : scene);
+}
+
+void Session::MoveClock(std::chrono::seconds by) {
+  clockOffset += by;
+  if (app) Time::SetCalendar(OffsetCalendar(clockOffset));
 }
 
 void Session::Step(int count) {

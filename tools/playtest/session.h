@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +32,10 @@ class Session {
   /// Draws the present frame and writes it as a PNG.
   void Shot(const std::filesystem::path& file);
 
+  /// Sets the game's date `by` later, now and at every later launch, as a player who moves the
+  /// device's clock on.
+  void MoveClock(std::chrono::seconds by);
+
   int Frames() const { return frames; }
   const LaunchOptions& Options() const { return options; }
 
@@ -38,6 +43,7 @@ class Session {
   LaunchOptions options;
   std::unique_ptr<App> app;
   int frames = 0;
+  std::chrono::seconds clockOffset{0};
 };
 
 /// A folder made for one run and removed after it.

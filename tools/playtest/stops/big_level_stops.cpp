@@ -1,51 +1,26 @@
-#include <stdexcept>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "engine/host/store.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "level/level/level.h"
+#include "level/location/location_chunk.h"
+#include "meta/biglevels/big_level_controller.h"
+#include "meta/biglevels/records/big_levels_list.h"
 #include "playtest/play/road.h"
 #include "playtest/play/screen.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
+#include "playtest/stops/big_level_moves.h"
 #include "playtest/stops/groups.h"
 #include "playtest/stops/ready.h"
 #include "shell/progress/progress_manager.h"
 
 namespace toyshelf::playtest {
 namespace {
-
-constexpr const char* kScreen = "BigLevelScreen/Safe/";
-
-std::string Screen(const std::string& path) { return kScreen + path; }
-
-/// From home, by its big levels' button.
-void OpenBigLevels(Session& session) {
-  // Its face takes taps once it has grown in.
-  WaitFor(session, "Menu/Epic/Face");
-  TapObject(session, "Menu/Epic/Face");
-  WaitFor(session, Screen("Close"));
-  session.Run(1);
-}
-
-/// The game opened again, on to the big levels.
-void RelaunchToBigLevels(Session& session) {
-  session.Launch();
-  ReachGame(session);
-  session.Run(2);
-  OpenBigLevels(session);
-}
-
-// A player back with a location built, coins saved and a rank, so that home has its menu buttons
-// and the big levels' button opens on the first big level.
-void ReachBigLevels(Session& session, int coins, int rankIndex) {
-  ReachGame(session);
-  Store::SetInt("last_completed_level", 1);
-  Store::SetInt("coins_count", coins);
-  Store::SetInt("rank_index_key", rankIndex);
-  session.Step();
-  RelaunchToBigLevels(session);
-}
 
 // After the second location the rank bar fills and the big levels are offered.
 void ReachPromotion(Session& session) {
@@ -55,111 +30,115 @@ void ReachPromotion(Session& session) {
   PlayUntil(session, [] { return IsReady("BigLevelPiarScreen/Panel/Body/Play"); });
 }
 
-void ExpectCoins(int coins) {
-  if (ProgressManager::CoinsCount() == coins) return;
-  throw std::runtime_error("the coins are " + std::to_string(ProgressManager::CoinsCount()) +
-                           ", not " + std::to_string(coins));
-}
-
 void TapNext(Session& session) {
-  TapObject(session, Screen("Strip/Next"));
+  TapObject(session, BigLevelScreen("Strip/Next"));
   session.Run(1.5f);
 }
 
-constexpr const char* kCompletionAnimate = "AnimateBigLevelScreen/Panel/Body/Animate";
+/// The level at home, as far as a player can tell it apart.
+struct NormalLevel {
+  std::string location;
+  int builtParts = 0;
+  LevelState state = LevelState::None;
+  int lastCompletedLevel = 0;
 
-/// Buys a packet at the price its button shows; throws when the coins do not go down by it.
-void BuyPacket(Session& session) {
-  WaitFor(session, Screen("Bottom/Buy"));
-  const int price = std::stoi(FindActive(Screen("Bottom/Buy/Price/Value"))->Get<Text>()->text);
-  const int coins = ProgressManager::CoinsCount();
-  TapObject(session, Screen("Bottom/Buy"));
-  WaitFor(session, Screen("Bottom/Open/Button"));
-  ExpectCoins(coins - price);
-}
-
-/// Builds the held packet's part from where it stands to the press, until the screen is back, or
-/// the completion window asks when the part was the last. True in that case.
-bool FinishPart(Session& session) {
-  int start = session.Frames();
-  int retries = 0;
-  const auto past = [&](float seconds) {
-    return session.Frames() - start > static_cast<int>(seconds / Session::kStep);
-  };
-  while (!IsReady(Screen("Close")) && !IsReady(kCompletionAnimate)) {
-    // A player who cannot get at the piece under the pile leaves and opens the packet afresh.
-    if (past(90) && IsReady("GameScreen/Safe/Home")) {
-      if (++retries > 3) throw std::runtime_error("the part was not built in four tries");
-      TapObject(session, "GameScreen/Safe/Home");
-      WaitFor(session, Screen("Bottom/Open/Button"));
-      TapObject(session, Screen("Bottom/Open/Button"));
-      start = session.Frames();
-      continue;
-    }
-    if (past(300)) throw std::runtime_error("the part was not built in 300 s");
-    if (!ActOnPart(session)) session.Step();
+  bool operator==(const NormalLevel&) const = default;
+  std::string Text() const {
+    return location + " with " + std::to_string(builtParts) + " parts built after level " +
+           std::to_string(lastCompletedLevel);
   }
-  session.Run(1);
-  return IsReady(kCompletionAnimate);
+};
+
+NormalLevel HomeLevel() {
+  const Ref<Level> level = PlayedLevel();
+  Expect(level && level->GetLocationChunk(), "home has no level");
+  return {level->GetLocationChunk()->LocationKey(), level->CompletedChunksCount(),
+          level->CurrentLevelState(), ProgressManager::LastCompletedLevel()};
 }
 
-/// Buys a packet, opens it and builds its part; true when it was the big level's last.
-bool BuildPart(Session& session) {
-  BuyPacket(session);
-  TapObject(session, Screen("Bottom/Open/Button"));
+/// Whether anything of the shown big location moves over a second.
+bool IsShownLocationMoving(Session& session) {
+  const Ref<LocationChunk> location = ShownBigLevel().locationChunk;
+  Expect(static_cast<bool>(location), "the shown big level has no location");
+  const auto poses = [&] {
+    std::vector<Vec3> all;
+    location->object->Walk([&](SceneObject& each) {
+      all.push_back(each.Position());
+      all.push_back(each.EulerAngles());
+    });
+    return all;
+  };
+  const std::vector<Vec3> before = poses();
   session.Run(1);
-  return FinishPart(session);
+  return poses() != before;
 }
 
 /// The first big level to its end by pointer, from whatever of it is built: the first part begun
 /// here left half-built by the home button and finished after, and the game closed and opened
-/// again after the next. Throws when the coins do not add up to the prices and the win.
+/// again after the next. Throws when the coins or packets do not add up to the prices and the
+/// win, when the finished location does not move after its video, or when the level at home is
+/// not as it was.
 void BuildWholeBigLevel(Session& session) {
-  constexpr int kWin = 300;
-  ReachBigLevels(session, 1000, 0);
+  ReachGame(session);
+  Store::SetInt("last_completed_level", 1);
+  Store::SetInt("coins_count", 1000);
+  Store::SetInt("rank_index_key", 0);
+  session.Step();
+  ReachGame(session);
+  session.Run(2);
+  const NormalLevel home = HomeLevel();
+  OpenBigLevels(session);
+  const int win =
+      BigLevelsList::Instance()
+          ->BigLevelsSettings()[static_cast<size_t>(BigLevelMode()->CurrentBigLevelIndex())]
+          .coinsCountOnWin;
   BuyPacket(session);
-  TapObject(session, Screen("Bottom/Open/Button"));
+  TapObject(session, BigLevelScreen("Bottom/Open/Button"));
   // The home button comes once the packet is torn open; a piece or two may go in meanwhile.
   while (!IsReady("GameScreen/Safe/Home")) {
     if (!ActOnPart(session)) session.Step();
   }
   TapObject(session, "GameScreen/Safe/Home");
-  WaitFor(session, Screen("Bottom/Open/Button"));
+  WaitFor(session, BigLevelScreen("Bottom/Open/Button"));
   // The packet bought stays held: it opens without another purchase.
   const int coins = ProgressManager::CoinsCount();
-  TapObject(session, Screen("Bottom/Open/Button"));
+  TapObject(session, BigLevelScreen("Bottom/Open/Button"));
   session.Run(1);
   bool isDone = FinishPart(session);
   ExpectCoins(coins);
   if (!isDone) {
     isDone = BuildPart(session);
+    const float progress = ShownBigLevel().chunkProgress;
     RelaunchToBigLevels(session);
+    Expect(ShownBigLevel().chunkProgress == progress, "the relaunch lost the big level's parts");
   }
   while (!isDone) isDone = BuildPart(session);
   // Closed on the completion window, the game pays the win when it opens again; the video then
-  // sets the port moving from the screen's own button.
+  // sets the location moving from the screen's own button.
   const int beforeWin = ProgressManager::CoinsCount();
   RelaunchToBigLevels(session);
-  ExpectCoins(beforeWin + kWin);
-  WaitFor(session, Screen("Bottom/Animate/Button"));
-  TapObject(session, Screen("Bottom/Animate/Button"));
-  // The video plays over the game; the button goes when it has been watched.
-  for (int frame = 0; IsTappable(Screen("Bottom/Animate/Button")); ++frame) {
-    if (frame > static_cast<int>(20 / Session::kStep)) {
-      throw std::runtime_error("the animate button stayed after its video");
-    }
-    session.Step();
-  }
-  ExpectCoins(beforeWin + kWin);
+  ExpectCoins(beforeWin + win);
+  Expect(!IsShownLocationMoving(session), "the big level moves before its video");
+  WaitFor(session, BigLevelScreen("Bottom/Animate/Button"));
+  TapObject(session, BigLevelScreen("Bottom/Animate/Button"));
+  WatchVideo(session);
+  Expect(!IsTappable(BigLevelScreen("Bottom/Animate/Button")),
+         "the animate button stayed after its video");
+  Expect(IsShownLocationMoving(session), "the big level does not move after its video");
+  ExpectCoins(beforeWin + win);
   // Home again, the level there is as it was; the big levels open again as they were left.
-  WaitFor(session, Screen("Close"));
-  TapObject(session, Screen("Close"));
-  for (int frame = 0; !FindActive("MenuScreen/Hint/Pill"); ++frame) {
-    if (frame > static_cast<int>(20 / Session::kStep)) {
-      throw std::runtime_error("home did not come back after the big levels");
-    }
-    session.Step();
-  }
+  WaitFor(session, BigLevelScreen("Close"));
+  TapObject(session, BigLevelScreen("Close"));
+  PlayOn(
+      session,
+      [&] {
+        const Ref<Level> level = PlayedLevel();
+        return level && level->CurrentLevelState() == home.state &&
+               FindActive("MenuScreen/Hint/Pill");
+      },
+      20);
+  const NormalLevel after = HomeLevel();
+  Expect(after == home, "home holds " + after.Text() + ", not " + home.Text());
   session.Run(1);
   OpenBigLevels(session);
 }
@@ -173,13 +152,15 @@ std::vector<Stop> BigLevelStops() {
          ReachPromotion(session);
          session.Run(1.5f);
        }},
-      // The invitation's play button opens the big level it shows.
+      // The invitation after the second location opens the first big level.
       {"big_level_promoted",
        [](Session& session) {
          ReachPromotion(session);
          TapObject(session, "BigLevelPiarScreen/Panel/Body/Play");
-         WaitFor(session, Screen("Close"));
+         WaitFor(session, BigLevelScreen("Close"));
          session.Run(1);
+         Expect(BigLevelMode()->CurrentBigLevelIndex() == 0,
+                "the invitation opened another big level than the first");
        }},
       {"big_level", [](Session& session) { ReachBigLevels(session, 400, 0); }},
       {"big_level_locked",
@@ -197,8 +178,8 @@ std::vector<Stop> BigLevelStops() {
        [](Session& session) {
          ReachBigLevels(session, 400, 0);
          BuildPart(session);
-         TapObject(session, Screen("Inspect/Button"));
-         WaitFor(session, Screen("CloseInspect/Button"));
+         TapObject(session, BigLevelScreen("Inspect/Button"));
+         WaitFor(session, BigLevelScreen("CloseInspect/Button"));
          session.Run(0.5f);
        }},
       {"big_level_done", BuildWholeBigLevel},

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/ref.h"
+
+namespace toyshelf {
+class BigLevelController;
+struct BigLevelInfo;
+}  // namespace toyshelf
+
+namespace toyshelf::playtest {
+
+class Session;
+
+/// The object at `path` on the big levels' screen.
+std::string BigLevelScreen(const std::string& path);
+/// The big-level mode of the game scene.
+Ref<BigLevelController> BigLevelMode();
+/// The shown big level's record in the mode.
+const BigLevelInfo& ShownBigLevel();
+
+/// Throws `what` unless `isTrue`.
+void Expect(bool isTrue, const std::string& what);
+/// Throws unless the balance is `coins`.
+void ExpectCoins(int coins);
+/// Steps while a video plays, until it has been watched and its card is gone.
+void WatchVideo(Session& session);
+
+/// From home, by its big levels' button.
+void OpenBigLevels(Session& session);
+/// The game opened again, on to the big levels.
+void RelaunchToBigLevels(Session& session);
+/// A player back with a location built, coins saved and a rank, so that home has its menu buttons
+/// and the big levels' button opens on the first big level.
+void ReachBigLevels(Session& session, int coins, int rankIndex);
+
+/// Buys a packet at the price its button shows; throws when the coins do not go down by it or the
+/// packet is not held and laid out.
+void BuyPacket(Session& session);
+/// Builds the held packet's part from where it stands to the press, until the screen is back, or
+/// the completion window asks when the part was the last; true in that case. Throws when the part
+/// does not take its packet with it.
+bool FinishPart(Session& session);
+/// Buys a packet, opens it and builds its part; true when it was the big level's last.
+bool BuildPart(Session& session);
+
+}  // namespace toyshelf::playtest
