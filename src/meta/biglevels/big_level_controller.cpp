@@ -542,8 +542,6 @@ void BigLevelController::DestroyBigLevels() {
                            manager->DestroyAndCreateLevel(false, true);
                          }
                        }});
-  *CollectionManager::IsReturningFromBigLevelsToCollectionItemBuilding =
-      *CollectionManager::IsPlayingCollectionBox;
   if (loaderHelper) loaderHelper->ClearLoadedPrefabs();
   // A replay left for big levels goes on with its box already open.
   *CollectionManager::IsReturningFromBigLevelsToCollectionItemBuilding =

@@ -5,6 +5,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "level/level/level.h"
+#include "meta/biglevels/records/big_level_saved_info.h"
+#include "meta/biglevels/records/big_level_storage.h"
 #include "meta/biglevels/records/big_levels_list.h"
 #include "meta/coins/add_coins_button.h"
 #include "meta/shop/limited_offer.h"
@@ -85,6 +87,24 @@ void ReachShopOffer(Session& session) {
   TapWhenReady(session, kShopButton);
   session.Run(1);
   if (!FindActive("Content/ShopVipItem")) throw std::runtime_error("the shop lists no offer");
+}
+
+/// The first location's coins buy the port's first packet, which flies to the packet bar. Throws
+/// when the coins do not go down by the price or the big level does not hold one more packet.
+void BuyShopPacket(Session& session) {
+  ReachShop(session);
+  const Ref<ShopItemElement> row = FindActive("Content/ShopItem")->Get<ShopItemElement>();
+  Expect(row->Type() == ShopItemType::BigLevelPackages, "the shop's first row sells no packet");
+  const BigLevelSettings& settings =
+      BigLevelsList::Instance()->BigLevelsSettings()[static_cast<size_t>(row->BigLevelIndex())];
+  const int price = std::stoi(FindActive("Content/ShopItem/Buy/Content/Label")->Get<Text>()->text);
+  const int coins = ProgressManager::CoinsCount();
+  const int held = BigLevelStorage::SavedInfoByKey(settings.bigLevelKey).BoughtPacketsCount();
+  TapObject(session, "Content/ShopItem/Buy");
+  session.Run(0.45f);
+  ExpectCoins(coins - price);
+  Expect(BigLevelStorage::SavedInfoByKey(settings.bigLevelKey).BoughtPacketsCount() == held + 1,
+         "the packet bought in the shop is not held");
 }
 
 /// The offer row's five videos, each counted on its button, grant the big level's packets left,
@@ -174,12 +194,7 @@ std::vector<Stop> ShopStops() {
       {"shop", ReachShop},
       {"shop_offer", ReachShopOffer},
       // The first location's coins buy the port's first packet, which flies to the packet bar.
-      {"shop_packet",
-       [](Session& session) {
-         ReachShop(session);
-         TapObject(session, "Content/ShopItem/Buy");
-         session.Run(0.45f);
-       }},
+      {"shop_packet", BuyShopPacket},
       {"shop_offer_granted", GrantShopOffer},
       {"shop_clock", MoveClockPastTimers},
   };
