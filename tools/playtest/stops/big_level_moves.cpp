@@ -1,13 +1,20 @@
 #include "playtest/stops/big_level_moves.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "engine/host/store.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "level/location/location_chunk_helper.h"
 #include "meta/biglevels/big_level_controller.h"
 #include "meta/biglevels/records/big_level_saved_info.h"
+#include "meta/biglevels/records/big_level_storage.h"
+#include "meta/biglevels/records/big_levels_list.h"
+#include "meta/coins/add_coins_button.h"
+#include "meta/shop/limited_offer.h"
+#include "meta/shop/shop_item_element.h"
 #include "playtest/play/road.h"
 #include "playtest/play/screen.h"
 #include "playtest/player.h"
@@ -94,8 +101,24 @@ void RelaunchToBigLevels(Session& session) {
   OpenBigLevels(session);
 }
 
+void ForgetBigLevels() {
+  const std::vector<BigLevelSettings>& levels = BigLevelsList::Instance()->BigLevelsSettings();
+  for (size_t i = 0; i < levels.size(); ++i) {
+    // A big level's location is saved under the key its entry names.
+    const std::string& key = levels[i].bigLevelKey;
+    Store::DeleteKey(BigLevelStorage::SAVED_BIG_LEVELS_PREFIX_KEY + key);
+    Store::DeleteKey(LocationChunkHelper::SAVED_LOCATION_CHUNK_INFO_PREFIX_KEY + key);
+    Store::DeleteKey(BigLevelController::BIG_LEVEL_COLLECTION_TIME_PREFIX + key);
+    Store::DeleteKey(LimitedOffer::Key(static_cast<int>(i)));
+    Store::DeleteKey(ShopItemElement::WATCH_ADS_LIMIT_AWARD_KEY + std::to_string(i));
+  }
+  Store::DeleteKey(AddCoinsButton::FIRST_ADDED_COINS_TIME_KEY);
+  Store::DeleteKey(AddCoinsButton::COINS_ADDED_TIME_FROM_FIRST_KEY);
+}
+
 void ReachBigLevels(Session& session, int coins, int rankIndex) {
   ReachGame(session);
+  ForgetBigLevels();
   Store::SetInt("last_completed_level", 1);
   Store::SetInt("coins_count", coins);
   Store::SetInt("rank_index_key", rankIndex);

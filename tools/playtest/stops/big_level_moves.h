@@ -31,8 +31,11 @@ void WatchVideo(Session& session);
 void OpenBigLevels(Session& session);
 /// The game opened again, on to the big levels.
 void RelaunchToBigLevels(Session& session);
-/// A player back with a location built, coins saved and a rank, so that home has its menu buttons
-/// and the big levels' button opens on the first big level.
+/// Takes the big levels' records, offers and the coins' hour out of the save, as for a player who
+/// has not been there: a tour's earlier stops may have bought them all.
+void ForgetBigLevels();
+/// A player back with a location built, coins saved and a rank, who has not been to the big
+/// levels, so that home has its menu buttons and the big levels' button opens on the first.
 void ReachBigLevels(Session& session, int coins, int rankIndex);
 
 /// Buys a packet at the price its button shows; throws when the coins do not go down by it or the

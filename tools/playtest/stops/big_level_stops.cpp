@@ -73,13 +73,13 @@ bool IsShownLocationMoving(Session& session) {
   return poses() != before;
 }
 
-/// The first big level to its end by pointer, from whatever of it is built: the first part begun
-/// here left half-built by the home button and finished after, and the game closed and opened
-/// again after the next. Throws when the coins or packets do not add up to the prices and the
-/// win, when the finished location does not move after its video, or when the level at home is
-/// not as it was.
+/// The first big level to its end by pointer: the first part begun here left half-built by the
+/// home button and finished after, and the game closed and opened again after the next. Throws when
+/// the coins or packets do not add up to the prices and the win, when the finished location does
+/// not move after its video, or when the level at home is not as it was.
 void BuildWholeBigLevel(Session& session) {
   ReachGame(session);
+  ForgetBigLevels();
   Store::SetInt("last_completed_level", 1);
   Store::SetInt("coins_count", 1000);
   Store::SetInt("rank_index_key", 0);

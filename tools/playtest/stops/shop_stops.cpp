@@ -144,8 +144,9 @@ void GrantShopOffer(Session& session) {
 }
 
 /// Three videos' coins on the big levels' screen within the hour, then the button waits out the
-/// hour as the clock moves on; the offer's day, begun by the same look, runs out the same way,
-/// and the shop no longer lists it. Throws when a timer does not hold or the coins do not add up.
+/// hour, through a relaunch, as the clock moves on; the offer's day, begun by the same look, runs
+/// out the same way, and the shop no longer lists it. Throws when a timer does not hold or the
+/// coins do not add up.
 void MoveClockPastTimers(Session& session) {
   ReachBigLevels(session, 400, 0);
   const std::string addCoins = BigLevelScreen("AddCoins");
@@ -167,6 +168,10 @@ void MoveClockPastTimers(Session& session) {
   session.Run(0.5f);
   Expect(!IsTappable(addCoins) && textAt(addCoins + "/Off/Timer").starts_with("0:59:"),
          "the coins' button does not wait out the hour after three videos");
+  // The hour is kept by the game closed and opened again.
+  RelaunchToBigLevels(session);
+  Expect(!IsTappable(addCoins) && textAt(addCoins + "/Off/Timer").starts_with("0:59:"),
+         "the coins' button forgot its hour in a relaunch");
   session.MoveClock(std::chrono::minutes(59));
   session.Run(0.5f);
   Expect(!IsTappable(addCoins) && textAt(addCoins + "/Off/Timer").starts_with("0:00:"),
@@ -174,7 +179,9 @@ void MoveClockPastTimers(Session& session) {
   session.MoveClock(std::chrono::minutes(1));
   session.Run(0.5f);
   Expect(IsReady(addCoins), "the coins' button is not back after the hour");
-  Expect(Scenes::Find<LimitedOfferUiController>()->IsShown(), "the offer's badge went early");
+  Expect(Scenes::Find<LimitedOfferUiController>()->IsShown() &&
+             textAt(BigLevelScreen("Offer/Timer/Text")).starts_with("22:59:"),
+         "the offer's badge does not count the moved clock");
   session.MoveClock(std::chrono::hours(24));
   session.Run(0.5f);
   Expect(!Scenes::Find<LimitedOfferUiController>()->IsShown(),
