@@ -63,10 +63,19 @@ void TapWhenReady(Session& session, const std::string& path, float seconds = 20)
   TapObject(session, path);
 }
 
+/// Plays on from the save to home at rest, as a player who has not been to the big levels: what a
+/// tour did there before would change what the shop offers.
+void ForgetBigLevelsAtHome(Session& session) {
+  ReachGame(session);
+  ForgetBigLevels();
+  session.Step();
+  PlayUntil(session, IsHomeAtRest);
+}
+
 /// Plays the first location to its win, back to the home screen with its menu buttons, and opens
 /// the shop from there.
 void ReachShop(Session& session) {
-  PlayUntil(session, IsHomeAtRest);
+  ForgetBigLevelsAtHome(session);
   TapWhenReady(session, kShopButton);
   session.Run(1);
   if (!WindowManager::Instance()->IsWindowActive(WindowType::ShopScreen)) {
@@ -77,7 +86,7 @@ void ReachShop(Session& session) {
 /// The big levels' screen starts the shown big level's offer the first time it shows it: a look
 /// at the big levels and back home, then the shop lists the offer.
 void ReachShopOffer(Session& session) {
-  PlayUntil(session, IsHomeAtRest);
+  ForgetBigLevelsAtHome(session);
   TapWhenReady(session, kEpicButton);
   PlayOn(
       session, [] { return IsTappable(kBigLevelsClose); }, 30);
