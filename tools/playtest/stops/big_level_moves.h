@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.h"
+#include "playtest/stops.h"
 
 namespace toyshelf {
 class BigLevelController;
@@ -12,6 +14,11 @@ struct BigLevelInfo;
 namespace toyshelf::playtest {
 
 class Session;
+
+/// The stops where the chest room's won packet opens the big levels, which close back onto the
+/// level the room broke into. They play a location on, so they come after the stops that count
+/// on the save's locations.
+std::vector<Stop> BigLevelChestStops();
 
 /// The object at `path` on the big levels' screen.
 std::string BigLevelScreen(const std::string& path);

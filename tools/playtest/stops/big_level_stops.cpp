@@ -146,7 +146,7 @@ void BuildWholeBigLevel(Session& session) {
 }  // namespace
 
 std::vector<Stop> BigLevelStops() {
-  return {
+  std::vector<Stop> stops = {
       {"promotion",
        [](Session& session) {
          ReachPromotion(session);
@@ -184,6 +184,8 @@ std::vector<Stop> BigLevelStops() {
        }},
       {"big_level_done", BuildWholeBigLevel},
   };
+  for (Stop& stop : BigLevelChestStops()) stops.push_back(std::move(stop));
+  return stops;
 }
 
 }  // namespace toyshelf::playtest
