@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/fault.h"
+#include "engine/core/time.h"
 #include "engine/host/store.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
@@ -25,6 +26,13 @@ double StatusMegabytes(const std::string& field) {
 }
 
 double ResidentMegabytes() { return StatusMegabytes("VmRSS:"); }
+
+/// The machine's date moved by `offset`.
+std::function<DateTime()> OffsetCalendar(std::chrono::seconds offset) {
+  return [offset] {
+    return std::chrono::time_point_cast<Ticks>(std::chrono::system_clock::now()) + offset;
+  };
+}
 
 }  // namespace
 
@@ -49,7 +57,9 @@ void Session::Launch(const std::string& scene, bool isDeveloper) {
   app.reset();
   LaunchOptions launch = options;
   launch.isDeveloper = launch.isDeveloper || isDeveloper;
-  app = std::make_unique<App>(launch.Setup());
+  AppSetup setup = launch.Setup();
+  if (clockOffset.count() != 0) setup.calendar = OffsetCalendar(clockOffset);
+  app = std::make_unique<App>(std::move(setup));
   app->Open(scene.empty() ? Scenes::NameAt(0) : scene);
   framesSinceLaunch = 0;
   slowestStepMs = 0;
@@ -62,6 +72,11 @@ void Session::TimedStep(float seconds) {
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   if (framesSinceLaunch++ > 0) slowestStepMs = std::max(slowestStepMs, ms);
   ++frames;
+}
+
+void Session::MoveClock(std::chrono::seconds by) {
+  clockOffset += by;
+  if (app) Time::SetCalendar(OffsetCalendar(clockOffset));
 }
 
 void Session::Step(int count) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +32,10 @@ class Session {
   /// Draws the present frame and writes it as a PNG.
   void Shot(const std::filesystem::path& file);
 
+  /// Sets the game's date `by` later, now and at every later launch, as a player who moves the
+  /// device's clock on.
+  void MoveClock(std::chrono::seconds by);
+
   int Frames() const { return frames; }
   const LaunchOptions& Options() const { return options; }
   /// The longest frame since the last launch, in milliseconds, leaving out the launch's first.
@@ -44,6 +49,7 @@ class Session {
   int frames = 0;
   int framesSinceLaunch = 0;
   double slowestStepMs = 0;
+  std::chrono::seconds clockOffset{0};
 };
 
 /// A folder made for one run and removed after it.

@@ -22,6 +22,7 @@
 #include "meta/biglevels/records/big_levels_list.h"
 #include "meta/hud/game_window.h"
 #include "meta/ranks/rank_manager.h"
+#include "meta/shop/limited_offer.h"
 #include "meta/shop/shop_item_element.h"
 #include "services/exit_view.h"
 #include "services/zavu_ads_manager.h"
@@ -502,6 +503,9 @@ void BigLevelController::ShopItemElement_OnTryBuyLimitPacket(int bundle) {
     BuyAllPacketByIndex(index);
     CurrentBigLevelsList()->UnlockAnimation(bigLevelInfos[static_cast<size_t>(index)].key);
   }
+  // The shop grants with the big levels' screen, and its badge, gone: the offer is marked granted
+  // here so that the mark does not wait for a screen that hears it.
+  LimitedOffer::Grant(index);
   OnOfferBought(index);
   ProgressManager::SetCoinsCount(ProgressManager::CoinsCount() + kBundleCoins);
 }
@@ -538,8 +542,6 @@ void BigLevelController::DestroyBigLevels() {
                            manager->DestroyAndCreateLevel(false, true);
                          }
                        }});
-  *CollectionManager::IsReturningFromBigLevelsToCollectionItemBuilding =
-      *CollectionManager::IsPlayingCollectionBox;
   if (loaderHelper) loaderHelper->ClearLoadedPrefabs();
   // A replay left for big levels goes on with its box already open.
   *CollectionManager::IsReturningFromBigLevelsToCollectionItemBuilding =

@@ -47,6 +47,8 @@ TEST_F(BigLevelControllerTest, ShopPacketsAndBundlesAreSavedOnTheBigLevelsRecord
   controller->ShopItemElement_OnTryBuyLimitPacket(1);
   EXPECT_EQ(BigLevelStorage::GetSavedInfo("big_castle").boughtPacketsCount, 6);
   EXPECT_EQ(ProgressManager::CoinsCount(), 140);
+  // Granted from the shop, with no big levels' screen to hear it, the offer is still marked.
+  EXPECT_EQ(Store::GetString("first_offer_button_show_time0"), "0");
   controller->ShopItemElement_OnTryBuyLimitPacket(7);  // No such bundle.
   EXPECT_EQ(ProgressManager::CoinsCount(), 140);
 }

@@ -1,0 +1,28 @@
+#include "playtest/stops/ready.h"
+
+#include <stdexcept>
+
+#include "engine/scene/scene_object.h"
+#include "playtest/play/screen.h"
+#include "playtest/session.h"
+#include "shell/input/touch_manager.h"
+
+namespace toyshelf::playtest {
+
+bool IsReady(const std::string& path) {
+  if (!IsTappable(path) || !TouchManager::Owners().empty()) return false;
+  const Ref<SceneObject> button = FindActive(path);
+  return button && button->WorldScale().x / button->Parent()->WorldScale().x > 0.9f;
+}
+
+void WaitFor(Session& session, const std::string& path, float seconds) {
+  for (int frame = 0; !IsReady(path); ++frame) {
+    if (frame > static_cast<int>(seconds / Session::kStep)) {
+      throw std::runtime_error(path + " did not come in " + std::to_string(seconds) + " s" +
+                               (IsTappable(path) ? ", the input being held" : ""));
+    }
+    session.Step();
+  }
+}
+
+}  // namespace toyshelf::playtest
