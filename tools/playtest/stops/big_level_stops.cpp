@@ -71,7 +71,12 @@ bool IsShownLocationMoving(Session& session) {
   };
   const std::vector<Vec3> before = poses();
   session.Run(1);
-  return poses() != before;
+  const std::vector<Vec3> after = poses();
+  // A clip that holds a pose sets it again every frame, give or take the last bits of a float.
+  for (size_t i = 0; i < after.size() && i < before.size(); ++i) {
+    if (glm::any(glm::greaterThan(glm::abs(after[i] - before[i]), Vec3(1e-3f)))) return true;
+  }
+  return after.size() != before.size();
 }
 
 /// The first big level to its end by pointer: the first part begun here left half-built by the

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "playtest/play/screen.h"
+#include "playtest/player.h"
 #include "playtest/session.h"
 #include "shell/input/touch_manager.h"
 
