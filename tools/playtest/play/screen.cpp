@@ -53,6 +53,19 @@ bool IsTappable(const SceneObject& object) {
   return !rect || IsUncovered(object, *rect);
 }
 
+std::string WhatIsOver(const std::string& path) {
+  const Ref<SceneObject> object = FindActive(path);
+  if (!object) return "nothing is at '" + path + "'";
+  const Ref<UiRect> rect = object->Get<UiRect>();
+  if (!rect) return "'" + path + "' is no UI";
+  const Vec2 middle = rect->ScreenRect().Center();
+  for (const Ref<Canvas>& canvas : Canvas::Topmost()) {
+    const std::vector<Ref<Graphic>> hits = canvas->Raycast(middle);
+    if (!hits.empty()) return "'" + hits.front()->object->Path() + "' is over '" + path + "'";
+  }
+  return "nothing catches a finger at '" + path + "'";
+}
+
 bool CloseFreeCoins(Session& session) {
   constexpr const char* kClose = "CoinPopup/Window/Close";
   const Ref<SceneObject> popup = FindActive("CoinPopup");

@@ -94,8 +94,11 @@ void SelectModel(Session& session, Wanted wanted) {
     CloseFreeCoins(session);
     if (!IsTappable(way)) way = "Collection/Previous";
     if (shelves > 50 || !IsTappable(way)) {
-      throw std::runtime_error("no shelf holds such a model, with level " +
-                               std::to_string(ProgressManager::LastCompletedLevel()) + " won");
+      throw std::runtime_error(
+          "no shelf holds such a model, with level " +
+          std::to_string(ProgressManager::LastCompletedLevel()) + " won, at shelf " +
+          std::to_string(*CollectionManager::CurrentShelfIndex) + "; " +
+          WhatIsOver("Collection/Next") + "; " + WhatIsOver("Collection/Previous"));
     }
     TapObject(session, way);
     session.Run(1);
