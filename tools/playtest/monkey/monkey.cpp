@@ -17,6 +17,7 @@
 #include "playtest/play/screen.h"
 #include "playtest/player.h"
 #include "playtest/session.h"
+#include "shell/input/touch_manager.h"
 
 namespace toyshelf::playtest {
 namespace {
@@ -115,6 +116,12 @@ int CanvasOrder(const SceneObject& object) {
 /// a player would before going on.
 void CloseWhatIsOpen(Session& session) {
   for (int tries = 0; tries < 12; ++tries) {
+    // A window still coming in holds the input until it is up, and its buttons take no tap yet;
+    // the free coins show theirs only a moment after they are up.
+    for (int frame = 0; !TouchManager::Owners().empty() && frame < 5 / Session::kStep; ++frame) {
+      session.Step();
+    }
+    if (CloseFreeCoins(session)) continue;
     Ref<UiRect> front;
     for (const Ref<UiRect>& rect : TappableButtons()) {
       // Of two on one canvas, the later one is drawn over the other.
