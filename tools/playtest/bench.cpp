@@ -26,6 +26,7 @@
 #include "playtest/player.h"
 #include "playtest/session.h"
 #include "playtest/stops.h"
+#include "playtest/stops/ready.h"
 #include "shell/level_loop/level_manager.h"
 #include "shell/progress/progress_manager.h"
 
@@ -153,7 +154,8 @@ const std::vector<Scene>& Scenes() {
        [](Session& session) {
          PrepareFullShelf(session);
          ReachStop(session, "home");
-         TapObject(session, "MenuScreen/Safe/Menu/Collection");
+         WaitFor(session, "MenuScreen/Safe/Menu/Collection/Face");
+         TapObject(session, "MenuScreen/Safe/Menu/Collection/Face");
          session.Run(1.5f);
        }},
       {"big_level", [](Session& session) { ReachStop(session, "big_level_done"); }},

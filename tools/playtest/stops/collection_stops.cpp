@@ -17,6 +17,7 @@
 #include "playtest/player.h"
 #include "playtest/session.h"
 #include "playtest/stops/groups.h"
+#include "playtest/stops/ready.h"
 #include "services/ab_test_controller.h"
 #include "shell/input/touch_manager.h"
 #include "shell/level_loop/level_manager.h"
@@ -25,9 +26,17 @@
 namespace toyshelf::playtest {
 namespace {
 
-constexpr const char* kCollectionButton = "MenuScreen/Safe/Menu/Collection";
+// The menu row has no button of its own: its face takes the taps, once it has grown in.
+constexpr const char* kCollectionButton = "MenuScreen/Safe/Menu/Collection/Face";
 
 /// The home screen asks for its tap and nothing holds the input.
+/// A player whose menu is put away, as after a replay, plays on until it is back.
+void OpenCollectionByItsButton(Session& session) {
+  PlayOn(
+      session, [] { return IsReady(kCollectionButton); }, 120);
+  TapObject(session, kCollectionButton);
+}
+
 bool IsHomeReady() {
   const Ref<Level> level = PlayedLevel();
   return level && FindActive("MenuScreen/Hint/Pill") && TouchManager::Owners().empty() &&
@@ -66,7 +75,7 @@ void OpenCollection(Session& session) {
     return ProgressManager::LastCompletedLevel() >= kLevelsForTheCollection && IsHomeReady();
   });
   session.Run(1);
-  TapObject(session, kCollectionButton);
+  OpenCollectionByItsButton(session);
   session.Run(1.5f);
 }
 
@@ -192,7 +201,7 @@ void ReachReplay(Session& session) {
   PlayUntil(
       session, [] { return RepeatsAFinishedLocation() && IsHomeReady(); }, kSecondsToARepeat);
   session.Run(1);
-  TapObject(session, kCollectionButton);
+  OpenCollectionByItsButton(session);
   session.Run(1.5f);
   // One on the location of the level in progress, whose saved record the replay must leave.
   const std::string inProgress = PlayedLevel()->GetLocationChunk()->LocationKey();
@@ -255,7 +264,7 @@ struct Kept {
 void OpenFromHome(Session& session) {
   PlayOn(session, IsHomeReady, 300);
   session.Run(1);
-  TapObject(session, kCollectionButton);
+  OpenCollectionByItsButton(session);
   session.Run(1.5f);
 }
 

@@ -20,7 +20,8 @@ void WaitFor(Session& session, const std::string& path, float seconds) {
   for (int frame = 0; !IsReady(path); ++frame) {
     if (frame > static_cast<int>(seconds / Session::kStep)) {
       throw std::runtime_error(path + " did not come in " + std::to_string(seconds) + " s" +
-                               (IsTappable(path) ? ", the input being held" : ""));
+                               (IsTappable(path) ? ", the input being held" : "") + "; " +
+                               WhatIsOver(path));
     }
     session.Step();
   }
