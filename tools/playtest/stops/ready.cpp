@@ -18,6 +18,8 @@ bool IsReady(const std::string& path) {
 
 void WaitFor(Session& session, const std::string& path, float seconds) {
   for (int frame = 0; !IsReady(path); ++frame) {
+    // The free coins come up over whatever a player waits for, who closes them and waits on.
+    if (path.find("CoinPopup") == std::string::npos && CloseFreeCoins(session)) continue;
     if (frame > static_cast<int>(seconds / Session::kStep)) {
       throw std::runtime_error(path + " did not come in " + std::to_string(seconds) + " s" +
                                (IsTappable(path) ? ", the input being held" : "") + "; " +
