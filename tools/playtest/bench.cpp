@@ -154,8 +154,7 @@ const std::vector<Scene>& Scenes() {
        [](Session& session) {
          PrepareFullShelf(session);
          ReachStop(session, "home");
-         WaitFor(session, "MenuScreen/Safe/Menu/Collection/Face");
-         TapObject(session, "MenuScreen/Safe/Menu/Collection/Face");
+         TapWhenReady(session, "MenuScreen/Safe/Menu/Collection/Face");
          session.Run(1.5f);
        }},
       {"big_level", [](Session& session) { ReachStop(session, "big_level_done"); }},

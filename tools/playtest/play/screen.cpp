@@ -25,14 +25,15 @@ bool IsWithin(const SceneObject& inner, const SceneObject& outer) {
   return false;
 }
 
-/// Whether a finger on the middle of a rect would land on it, and not on a window over it.
-bool IsUncovered(const SceneObject& object, const UiRect& rect) {
+/// What a finger on the middle of a rect lands on first, over every canvas; none when nothing
+/// there catches it.
+Ref<SceneObject> TopmostAt(const UiRect& rect) {
   const Vec2 middle = rect.ScreenRect().Center();
   for (const Ref<Canvas>& canvas : Canvas::Topmost()) {
     const std::vector<Ref<Graphic>> hits = canvas->Raycast(middle);
-    if (!hits.empty()) return IsWithin(*hits.front()->object, object);
+    if (!hits.empty()) return hits.front()->object;
   }
-  return false;
+  return {};
 }
 
 }  // namespace
@@ -49,8 +50,11 @@ bool IsTappable(const SceneObject& object) {
     // So is one shrunk away by the animation that hides it.
     if (at->LocalScale().x < 0.5f) return false;
   }
+  // And so is one that a window over it covers.
   const Ref<UiRect> rect = object.Get<UiRect>();
-  return !rect || IsUncovered(object, *rect);
+  if (!rect) return true;
+  const Ref<SceneObject> top = TopmostAt(*rect);
+  return top && IsWithin(*top, object);
 }
 
 std::string WhatIsOver(const std::string& path) {
@@ -58,10 +62,8 @@ std::string WhatIsOver(const std::string& path) {
   if (!object) return "nothing is at '" + path + "'";
   const Ref<UiRect> rect = object->Get<UiRect>();
   if (!rect) return "'" + path + "' is no UI";
-  const Vec2 middle = rect->ScreenRect().Center();
-  for (const Ref<Canvas>& canvas : Canvas::Topmost()) {
-    const std::vector<Ref<Graphic>> hits = canvas->Raycast(middle);
-    if (!hits.empty()) return "'" + hits.front()->object->Path() + "' is over '" + path + "'";
+  if (const Ref<SceneObject> top = TopmostAt(*rect)) {
+    return "'" + top->Path() + "' is over '" + path + "'";
   }
   return "nothing catches a finger at '" + path + "'";
 }

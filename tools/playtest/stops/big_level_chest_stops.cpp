@@ -71,8 +71,7 @@ std::string ReachBigLevelsFromChest(Session& session) {
   const BigLevelInfo& info = mode->BigLevelInfos()[static_cast<size_t>(index)];
   const int held = info.bigLevelSavedInfo->BoughtPacketsCount();
   Expect(held == 1, "the room gave " + std::to_string(held) + " packets, not one");
-  WaitFor(session, "WinPacket/Panel/Content/Build");
-  TapObject(session, "WinPacket/Panel/Content/Build");
+  TapWhenReady(session, "WinPacket/Panel/Content/Build");
   WaitFor(session, BigLevelScreen("Bottom/Open/Button"), 30);
   session.Run(1);
   Expect(mode->CurrentBigLevelIndex() == index,

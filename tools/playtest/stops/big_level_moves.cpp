@@ -89,8 +89,7 @@ void WatchVideo(Session& session) {
 
 void OpenBigLevels(Session& session) {
   // Its face takes taps once it has grown in.
-  WaitFor(session, "Menu/Epic/Face");
-  TapObject(session, "Menu/Epic/Face");
+  TapWhenReady(session, "Menu/Epic/Face");
   WaitFor(session, BigLevelScreen("Close"));
   session.Run(1);
 }

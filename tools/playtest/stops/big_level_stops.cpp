@@ -31,8 +31,7 @@ void ReachPromotion(Session& session) {
 }
 
 void TapNext(Session& session) {
-  WaitFor(session, BigLevelScreen("Strip/Next"));
-  TapObject(session, BigLevelScreen("Strip/Next"));
+  TapWhenReady(session, BigLevelScreen("Strip/Next"));
   session.Run(1.5f);
 }
 
@@ -125,16 +124,14 @@ void BuildWholeBigLevel(Session& session) {
   RelaunchToBigLevels(session);
   ExpectCoins(beforeWin + win);
   Expect(!IsShownLocationMoving(session), "the big level moves before its video");
-  WaitFor(session, BigLevelScreen("Bottom/Animate/Button"));
-  TapObject(session, BigLevelScreen("Bottom/Animate/Button"));
+  TapWhenReady(session, BigLevelScreen("Bottom/Animate/Button"));
   WatchVideo(session);
   Expect(!IsTappable(BigLevelScreen("Bottom/Animate/Button")),
          "the animate button stayed after its video");
   Expect(IsShownLocationMoving(session), "the big level does not move after its video");
   ExpectCoins(beforeWin + win);
   // Home again, the level there is as it was; the big levels open again as they were left.
-  WaitFor(session, BigLevelScreen("Close"));
-  TapObject(session, BigLevelScreen("Close"));
+  TapWhenReady(session, BigLevelScreen("Close"));
   PlayOn(
       session,
       [&] {
@@ -162,12 +159,10 @@ void BuildEveryBigLevel(Session& session) {
              list[index].bigLevelKey + " ended with no completion window");
     }
     const int beforeWin = ProgressManager::CoinsCount();
-    WaitFor(session, "AnimateBigLevelScreen/Panel/Body/NoThanks");
-    TapObject(session, "AnimateBigLevelScreen/Panel/Body/NoThanks");
+    TapWhenReady(session, "AnimateBigLevelScreen/Panel/Body/NoThanks");
     WaitFor(session, BigLevelScreen("Close"));
     ExpectCoins(beforeWin + list[index].coinsCountOnWin);
-    WaitFor(session, BigLevelScreen("Bottom/Animate/Button"));
-    TapObject(session, BigLevelScreen("Bottom/Animate/Button"));
+    TapWhenReady(session, BigLevelScreen("Bottom/Animate/Button"));
     WatchVideo(session);
     Expect(!IsTappable(BigLevelScreen("Bottom/Animate/Button")),
            list[index].bigLevelKey + "'s animate button stayed after its video");

@@ -207,8 +207,7 @@ void ReachReplay(Session& session) {
   const std::string inProgress = PlayedLevel()->GetLocationChunk()->LocationKey();
   SelectModel(session,
               [&](LocationChunk& model, int) { return model.LocationKey() == inProgress; });
-  CloseFreeCoins(session);
-  TapObject(session, "Collection/Offers/Replay");
+  TapWhenReady(session, "Collection/Offers/Replay");
   // The video plays to its end untouched.
   session.Run(4);
   PlayOn(session, [] {
@@ -292,8 +291,7 @@ void ReachReplayBack(Session& session) {
 
   // The same location as the level in progress, whose record the replay must leave alone.
   SelectModel(session, [&](LocationChunk& model, int) { return model.LocationKey() == key; });
-  CloseFreeCoins(session);
-  TapObject(session, "Collection/Offers/Replay");
+  TapWhenReady(session, "Collection/Offers/Replay");
   // The video plays to its end untouched.
   session.Run(4);
   PlayOn(

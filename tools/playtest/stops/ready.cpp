@@ -29,4 +29,9 @@ void WaitFor(Session& session, const std::string& path, float seconds) {
   }
 }
 
+void TapWhenReady(Session& session, const std::string& path) {
+  WaitFor(session, path);
+  TapObject(session, path);
+}
+
 }  // namespace toyshelf::playtest

@@ -11,5 +11,7 @@ class Session;
 bool IsReady(const std::string& path);
 /// Steps until the button at `path` is ready; throws when it is not within `seconds`.
 void WaitFor(Session& session, const std::string& path, float seconds = 20);
+/// Waits for the button at `path`, then taps it.
+void TapWhenReady(Session& session, const std::string& path);
 
 }  // namespace toyshelf::playtest

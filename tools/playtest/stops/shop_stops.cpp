@@ -49,7 +49,7 @@ bool IsHomeButtonReady(const std::string& path) {
 
 /// Waits, as a player does, until the home button at `path` is ready, and taps it. The big
 /// levels' invitation, when it comes first, is put off. Throws when the button does not come.
-void TapWhenReady(Session& session, const std::string& path, float seconds = 20) {
+void TapHomeButtonWhenReady(Session& session, const std::string& path, float seconds = 20) {
   for (int frame = 0; !IsHomeButtonReady(path); ++frame) {
     if (frame > static_cast<int>(seconds / Session::kStep)) {
       throw std::runtime_error(path + " did not come in " + std::to_string(seconds) + " s");
@@ -76,7 +76,7 @@ void ForgetBigLevelsAtHome(Session& session) {
 /// the shop from there.
 void ReachShop(Session& session) {
   ForgetBigLevelsAtHome(session);
-  TapWhenReady(session, kShopButton);
+  TapHomeButtonWhenReady(session, kShopButton);
   session.Run(1);
   if (!WindowManager::Instance()->IsWindowActive(WindowType::ShopScreen)) {
     throw std::runtime_error("the shop did not open");
@@ -87,13 +87,13 @@ void ReachShop(Session& session) {
 /// at the big levels and back home, then the shop lists the offer.
 void ReachShopOffer(Session& session) {
   ForgetBigLevelsAtHome(session);
-  TapWhenReady(session, kEpicButton);
+  TapHomeButtonWhenReady(session, kEpicButton);
   PlayOn(
       session, [] { return IsTappable(kBigLevelsClose); }, 30);
   session.Run(1);
   TapObject(session, kBigLevelsClose);
   PlayOn(session, IsHomeAtRest, 30);
-  TapWhenReady(session, kShopButton);
+  TapHomeButtonWhenReady(session, kShopButton);
   session.Run(1);
   if (!FindActive("Content/ShopVipItem")) throw std::runtime_error("the shop lists no offer");
 }
@@ -127,8 +127,7 @@ void GrantShopOffer(Session& session) {
   const BigLevelSettings& settings = list->BigLevelsSettings()[static_cast<size_t>(index)];
   const int coins = ProgressManager::CoinsCount();
   for (int video = 1; video <= ShopItemElement::kOfferVideos; ++video) {
-    WaitFor(session, kOfferBuy);
-    TapObject(session, kOfferBuy);
+    TapWhenReady(session, kOfferBuy);
     WatchVideo(session);
     if (video == ShopItemElement::kOfferVideos) break;
     const std::string count = "(" + std::to_string(video) + "/5)";
@@ -195,10 +194,9 @@ void MoveClockPastTimers(Session& session) {
   session.Run(0.5f);
   Expect(!Scenes::Find<LimitedOfferUiController>()->IsShown(),
          "the offer's badge outlived its day");
-  WaitFor(session, BigLevelScreen("Close"));
-  TapObject(session, BigLevelScreen("Close"));
+  TapWhenReady(session, BigLevelScreen("Close"));
   PlayOn(session, IsHomeAtRest, 30);
-  TapWhenReady(session, kShopButton);
+  TapHomeButtonWhenReady(session, kShopButton);
   session.Run(1);
   Expect(!FindActive("Content/ShopVipItem"), "the shop lists an offer past its day");
 }
