@@ -79,6 +79,10 @@ void Bounds::Add(Vec3 point) {
   max = glm::max(max, point);
 }
 
+bool Bounds::Contains(Vec3 point) const {
+  return glm::all(glm::greaterThanEqual(point, min)) && glm::all(glm::lessThanEqual(point, max));
+}
+
 void Bounds::Add(const Bounds& other) {
   min = glm::min(min, other.min);
   max = glm::max(max, other.max);

@@ -67,6 +67,7 @@ struct Bounds {
   Vec3 Center() const { return (min + max) / 2.0f; }
   void Add(Vec3 point);
   void Add(const Bounds& other);
+  bool Contains(Vec3 point) const;
   /// The bounds of this box once `matrix` has moved it.
   Bounds Transformed(const Mat4& matrix) const;
 };

@@ -47,8 +47,8 @@ bool IsTappable(const SceneObject& object) {
   for (const SceneObject* at = &object; at; at = at->Parent() ? &*at->Parent() : nullptr) {
     const Ref<CanvasGroup> group = at->Get<CanvasGroup>();
     if (group && (group->alpha < 0.9f || !group->isInteractable)) return false;
-    // So is one shrunk away by the animation that hides it.
-    if (at->LocalScale().x < 0.5f) return false;
+    // So is one shrunk away by the animation that hides it; a canvas is scaled to the screen.
+    if (!at->Get<Canvas>() && at->LocalScale().x < 0.5f) return false;
   }
   // And so is one that a window over it covers.
   const Ref<UiRect> rect = object.Get<UiRect>();

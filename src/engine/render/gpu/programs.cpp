@@ -91,9 +91,10 @@ float Sunlit(vec3 normal) {
 }
 
 vec3 ToneMap(vec3 c) {
-  // Linear up to a knee, then a shoulder, so white plastic in the sun keeps its shading.
-  vec3 over = max(c - 0.6, 0.0);
-  return min(c, 0.6) + 0.4 * (1.0 - exp2(over * -3.607));
+  // Linear up to a knee, then a shoulder, so white plastic in the sun keeps its shading. The
+  // shoulder is a ratio, far cheaper for the software renderer than an exponential.
+  vec3 over = max(c - 0.6, 0.0) * 2.5;
+  return min(c, 0.6) + 0.4 * over / (1.0 + over);
 }
 
 void main() {
@@ -112,7 +113,9 @@ void main() {
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5) * vShadow.w;
   vec3 halfway = normalize(uSunDirection + toEye);
   float power = exp2(uGloss * 9.0 + 2.0);
-  float highlight = pow(max(dot(n, halfway), 0.0), power) * (power + 8.0) / 64.0;
+  // Schlick's ratio in place of raising to the power: much the same highlight, without a pow.
+  float closeness = max(dot(n, halfway), 0.0);
+  float highlight = closeness / (power - power * closeness + closeness) * (power + 8.0) / 64.0;
   float edge = 1.0 - facing;
   float edge2 = edge * edge;
   float fresnel = 0.04 + 0.96 * edge2 * edge2 * edge;

@@ -1,6 +1,7 @@
 #include "engine/render/gpu/renderer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -14,6 +15,7 @@ namespace toyshelf::gpu {
 namespace {
 
 constexpr int kShadowMapSize = 1024;
+constexpr float kBackdrop = std::numeric_limits<float>::max();
 
 Vec3 Linear(Color c) { return Vec3(c.r * c.r, c.g * c.g, c.b * c.b); }
 
@@ -52,7 +54,7 @@ struct Renderer::Prepared {
   const DrawItem* item;
   const Program* program;
   int queue;
-  float distance;
+  float order;  ///< Distance from the camera, or `kBackdrop`.
   bool isPlain;
 };
 
@@ -91,8 +93,11 @@ void Renderer::DrawWorld(const View& view, const std::vector<DrawItem>& items,
     const float distance = glm::length(bounds.Center() - view.position);
     const float radius = glm::length(bounds.Size()) / 2;
     const bool isPlain = IsDrawnPlain(radius, distance, view.slope);
-    seen.push_back(
-        {&item, &ProgramFor(programs, *item.material), item.material->Queue(), distance, isPlain});
+    // What stands around the camera, such as the room, is the backdrop: drawn after everything
+    // in front of it, so that nearer surfaces hide most of it before it is shaded.
+    const float order = bounds.Contains(view.position) ? kBackdrop : distance;
+    seen.push_back({&item, &ProgramFor(programs, *item.material), item.material->Queue(), order,
+                    isPlain});
   }
   DrawShadows(view, seen, items);
 
@@ -103,13 +108,13 @@ void Renderer::DrawWorld(const View& view, const std::vector<DrawItem>& items,
     glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  // Opaque surfaces near to far, so the nearest hide the rest before they are shaded, grouped by
-  // program where that costs nothing; see-through ones far to near, each over what is behind.
+  // Opaque surfaces near to far, so the nearest hide the rest before they are shaded (grouping
+  // them by program saves the software renderer less than the shading it then wastes); see-through
+  // ones far to near, each over what is behind.
   std::ranges::sort(seen, [](const Prepared& a, const Prepared& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
-    if (a.queue >= Material::kTransparentQueue) return a.distance > b.distance;
-    if (a.program != b.program) return a.program < b.program;
-    return a.distance < b.distance;
+    if (a.queue >= Material::kTransparentQueue) return a.order > b.order;
+    return a.order < b.order;
   });
   SetFrameUniforms(view);
   glEnable(GL_DEPTH_TEST);
