@@ -11,7 +11,8 @@ Bounds Geometry::Measure() const {
   return bounds;
 }
 
-void Geometry::Append(const Geometry& other, const Mat4& matrix, Color tint) {
+void Geometry::Append(const Geometry& other, const Mat4& matrix, Color tint, float gloss,
+                      float metal) {
   const glm::mat3 m(matrix);
   const bool isMirrored = glm::determinant(m) < 0;
   // The cofactors turn normals as the inverse transpose would, and exist for a flattened matrix.
@@ -21,7 +22,8 @@ void Geometry::Append(const Geometry& other, const Mat4& matrix, Color tint) {
   for (const Vertex& vertex : other.vertices) {
     vertices.push_back({TransformPoint(matrix, vertex.position),
                         Normalized(cofactors * vertex.normal) * (isMirrored ? -1.0f : 1.0f),
-                        vertex.uv, vertex.color * tint, vertex.occlusion});
+                        vertex.uv, vertex.color * tint, vertex.occlusion, vertex.gloss * gloss,
+                        vertex.metal * metal});
   }
   const size_t first = indices.size();
   for (const uint32_t index : other.indices) indices.push_back(base + index);

@@ -11,13 +11,16 @@ namespace toyshelf {
 /// A corner of a triangle. `occlusion` is how much of the sky and the ground a corner is hidden
 /// from, 0 (open) to 1 (shut in): a shape's maker bakes it into its creases, and lit surfaces take
 /// that much less of the sky's and the ground's light there, never of the sun's. It is kept to a
-/// 256th.
+/// 256th, as are `gloss` and `metal`, which multiply the material's own: surfaces that differ in
+/// those alone can then be merged into one draw.
 struct Vertex {
   Vec3 position;
   Vec3 normal = kUp;
   Vec2 uv;      ///< (0, 0) is the bottom left of the picture.
   Color color;  ///< Multiplies the material's colour.
   float occlusion = 0;
+  float gloss = 1;
+  float metal = 1;
 };
 
 /// A list of triangles. The front of triangle (a, b, c) faces along cross(b - a, c - a), which is
@@ -28,8 +31,10 @@ struct Geometry {
 
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
   Bounds Measure() const;
-  /// Adds `other`, moved by `matrix` and with its colours multiplied by `tint`.
-  void Append(const Geometry& other, const Mat4& matrix = Mat4(1), Color tint = kWhite);
+  /// Adds `other`, moved by `matrix` and with its colours multiplied by `tint`, its gloss by
+  /// `gloss` and its metal by `metal`.
+  void Append(const Geometry& other, const Mat4& matrix = Mat4(1), Color tint = kWhite,
+              float gloss = 1, float metal = 1);
   /// Bakes the shade of whatever it stands on: corners within `height` of its lowest point are
   /// occluded by up to `strength`, most at the bottom, fading out upwards.
   void OccludeBase(float height, float strength);

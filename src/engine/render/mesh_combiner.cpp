@@ -50,13 +50,18 @@ bool IsPlainFrom(const DrawItem& item, const std::vector<Vec3>& points, float sl
   return IsDrawnPlain(glm::length(bounds.Size()) / 2, nearest, slope);
 }
 
-/// The renderers that a merge switched off, kept on the merged object so that it can be undone.
+}  // namespace
+
+/// The renderers that a merge switched off, kept on the merged object so that it can be undone,
+/// also in a copy of what was merged.
 class MergedRenderers final : public Component {
  public:
+  void Describe(Fields& fields) override { fields("renderers", renderers); }
+
   std::vector<Ref<MeshRenderer>> renderers;
 };
 
-}  // namespace
+REGISTER_COMPONENT(MergedRenderers);
 
 Ref<SceneObject> CombineMeshes(Ref<SceneObject> root, const std::string& name,
                                const std::vector<Vec3>& viewpoints, float slope) {
@@ -68,9 +73,9 @@ Ref<SceneObject> CombineMeshes(Ref<SceneObject> root, const std::string& name,
   std::map<Key, size_t> index;
   std::vector<std::pair<Key, Part>> parts;
   std::vector<Ref<MeshRenderer>> merged;
-  // What stands still keeps its colours too: surfaces alike but for their colour share one white
-  // material, their colours in the vertices.
-  using Look = std::tuple<float, float, bool, int>;
+  // What stands still keeps its colours too: surfaces alike but for their colour, gloss and metal
+  // share one white material, with those in the vertices.
+  using Look = std::tuple<bool, int>;
   std::map<Look, std::shared_ptr<Material>> looks;
   int layer = root->layer;
   for (const Ref<MeshRenderer>& renderer : root->GetAllInChildren<MeshRenderer>()) {
@@ -83,13 +88,18 @@ Ref<SceneObject> CombineMeshes(Ref<SceneObject> root, const std::string& name,
     for (const DrawItem& item : items) {
       std::shared_ptr<Material> material = std::const_pointer_cast<Material>(item.material);
       Color tint = kWhite;
+      float gloss = 1;
+      float metal = 1;
       if (IsPlainColour(*material)) {
         tint = material->color;
-        std::shared_ptr<Material>& look = looks[{material->gloss, material->metal,
-                                                 material->isDoubleSided, material->renderQueue}];
+        gloss = Clamp01(material->gloss);
+        metal = Clamp01(material->metal);
+        std::shared_ptr<Material>& look = looks[{material->isDoubleSided, material->renderQueue}];
         if (!look) {
           look = material->Copy();
           look->color = kWhite;
+          look->gloss = 1;
+          look->metal = 1;
         }
         material = look;
       }
@@ -104,8 +114,9 @@ Ref<SceneObject> CombineMeshes(Ref<SceneObject> root, const std::string& name,
                              : IsPlainFrom(item, viewpoints, slope) ? plain
                                                                     : item.mesh->Standing();
       part.detailed.Append(detailed[std::min<size_t>(item.subMesh, detailed.size() - 1)], matrix,
-                           tint);
-      part.plain.Append(plain[std::min<size_t>(item.subMesh, plain.size() - 1)], matrix, tint);
+                           tint, gloss, metal);
+      part.plain.Append(plain[std::min<size_t>(item.subMesh, plain.size() - 1)], matrix, tint,
+                        gloss, metal);
     }
   }
   if (merged.empty()) return {};

@@ -8,12 +8,14 @@
 #include "engine/core/time.h"
 #include "engine/host/store.h"
 #include "engine/input/input.h"
+#include "engine/render/mesh_combiner.h"
 #include "level/camera/camera_controller.h"
 #include "level/camera/rotate_controller.h"
 #include "level/level/level.h"
 #include "level/mechanics/base_controller.h"
 #include "level/mechanics/base_varnock_level_mechanics.h"
 #include "level/model/chunk.h"
+#include "level/model/object_model.h"
 #include "level/unboxing/packet.h"
 #include "meta/biglevels/animate_big_level_window.h"
 #include "meta/biglevels/big_level_window.h"
@@ -232,7 +234,20 @@ void BigLevelController::CreateAndAddBigLevelInfo(int index) {
   if (info.locationChunk->IsAnimationUnlocked() && info.notCompletedChunks.empty()) {
     info.locationChunk->ToggleAnimation(true);
   }
+  MergeBuiltParts(info);
   CreatePacketsForLocation(index);
+}
+
+void BigLevelController::MergeBuiltParts(const BigLevelInfo& info) {
+  if (!info.locationChunk) return;
+  // A built part stands still on the stage (its idle animation moves only the scenery), so its
+  // pieces draw as one mesh.
+  constexpr const char* kMergedName = "MergedPart";
+  for (const ChunkByObject& part : info.locationChunk->ChunksByObjects()) {
+    const Ref<ObjectModel> model = part.objectModel;
+    if (!model || !model->object->IsActive() || model->object->Find(kMergedName)) continue;
+    CombineMeshes(model->object, kMergedName);
+  }
 }
 
 void BigLevelController::CreatePacketsForLocation(int levelInfoIndex) {
@@ -411,7 +426,9 @@ void BigLevelController::CurrentChunkControllerOnChunkCollected() {
                                                 countOnWin);
   }
   if (baseVarnockLevelMechanics) {
-    const Action connected = {this, [this, isLevelCompletedNow, countOnWin] {
+    const int index = currentBigLevelIndex;
+    const Action connected = {this, [this, isLevelCompletedNow, countOnWin, index] {
+                                MergeBuiltParts(bigLevelInfos[static_cast<size_t>(index)]);
                                 ShowBigLevelScreen(isLevelCompletedNow, countOnWin);
                                 SetCameraToCurrentBigLevel(
                                     currentBigLevelIndex,

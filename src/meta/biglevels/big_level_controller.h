@@ -147,6 +147,7 @@ class BigLevelController final : public Component {
   void CreateAndAddBigLevelInfo(int index);
   Template<LocationChunk> LoadBigLevel(int index);
   void CreatePacketsForLocation(int levelInfoIndex);
+  static void MergeBuiltParts(const BigLevelInfo& info);
   void DestroyPackets(BigLevelInfo& info);
   void BigLevelOnScreenUpdated();
   void TryAddPacketForLocation(int index, int count);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/camera.h"
 #include "engine/render/mesh_combiner.h"
 #include "engine/render/mesh_renderer.h"
@@ -56,11 +58,13 @@ children:
   const Ref<SceneObject> combined = CombineMeshes(pile);
   ASSERT_TRUE(combined);
   const Ref<MeshRenderer> renderer = combined->Get<MeshRenderer>();
-  // The colours go into the vertices: what differs in its shine alone keeps a material apart.
-  ASSERT_EQ(renderer->mesh->SubMeshes().size(), 2u);
+  // Colours, gloss and metal go into the vertices, so that plain surfaces all share one material.
+  ASSERT_EQ(renderer->mesh->SubMeshes().size(), 1u);
   EXPECT_EQ(renderer->materials[0]->color, kWhite);
-  EXPECT_EQ(renderer->materials[0]->gloss, red->gloss);
-  EXPECT_EQ(renderer->materials[1]->gloss, 0.9f);
+  EXPECT_EQ(renderer->materials[0]->gloss, 1);
+  std::set<float> glosses;
+  for (const Vertex& vertex : renderer->mesh->SubMeshes()[0].vertices) glosses.insert(vertex.gloss);
+  EXPECT_EQ(glosses, (std::set<float>{red->gloss, 0.9f}));
   for (const char* name : {"A", "B", "C", "D"}) {
     EXPECT_FALSE(pile->Find(name)->Get<MeshRenderer>()->IsEnabled()) << name;
   }

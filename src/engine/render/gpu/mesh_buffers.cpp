@@ -18,8 +18,8 @@ struct PackedVertex {
   uint32_t normal;
   float uv[2];
   uint8_t color[4];
-  uint8_t occlusion;
-  uint8_t unused[3];
+  uint8_t surface[3];  ///< Occlusion, gloss and metal.
+  uint8_t unused;
 };
 static_assert(sizeof(PackedVertex) == 32);
 
@@ -92,8 +92,8 @@ void MeshBuffers::PackVertices(const std::vector<Vertex>& vertices, std::vector<
                  PackNormal(v.normal),
                  {v.uv.x, v.uv.y},
                  {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                 ToByte(v.occlusion),
-                 {}};
+                 {ToByte(v.occlusion), ToByte(v.gloss), ToByte(v.metal)},
+                 0};
   }
 }
 
@@ -112,8 +112,8 @@ void MeshBuffers::DescribeLayout() {
   glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<void*>(offsetof(PackedVertex, color)));
   glEnableVertexAttribArray(4);
-  glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(PackedVertex, occlusion)));
+  glVertexAttribPointer(4, 3, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(PackedVertex, surface)));
 }
 
 const MeshBuffer& MeshBuffers::Get(const std::shared_ptr<const Mesh>& mesh) {

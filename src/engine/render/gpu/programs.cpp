@@ -19,17 +19,19 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-layout(location = 4) in float aOcclusion;
+layout(location = 4) in vec3 aSurface;  // Occlusion, and what multiplies gloss and metal.
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform vec4 uColor;
 uniform vec2 uTiling;
+uniform float uGloss;
+uniform float uMetal;
 #ifdef LIT
 uniform mat4 uShadowMatrix;
 uniform float uShadowBias;
-out vec4 vWorld;   // The point, and u.
-out vec4 vNormal;  // The normal, and v.
+out vec4 vWorld;   // The point, and u (or, with no picture, the gloss).
+out vec4 vNormal;  // The normal, and v (or, with no picture, the metal).
 out vec4 vShadow;  // The point in the shadow map, and how open it is to the sky.
 #else
 out vec2 vUv;
@@ -40,11 +42,16 @@ void main() {
   vec2 uv = aUv * uTiling;
 #ifdef LIT
   vec3 normal = normalize(uNormalMatrix * aNormal);
+#ifdef TEXTURED
   vWorld = vec4(world.xyz, uv.x);
   vNormal = vec4(normal, uv.y);
+#else
+  vWorld = vec4(world.xyz, uGloss * aSurface.y);
+  vNormal = vec4(normal, uMetal * aSurface.z);
+#endif
   // Moving the point off its surface keeps the surface from shadowing itself.
   vShadow = vec4((uShadowMatrix * vec4(world.xyz + normal * uShadowBias, 1.0)).xyz,
-                 1.0 - aOcclusion);
+                 1.0 - aSurface.x);
 #else
   vUv = uv;
 #endif
@@ -98,6 +105,13 @@ vec3 ToneMap(vec3 c) {
 }
 
 void main() {
+#ifdef TEXTURED
+  float gloss = uGloss;
+  float metal = uMetal;
+#else
+  float gloss = vWorld.w;
+  float metal = vNormal.w;
+#endif
   vec3 n = normalize(vNormal.xyz);
   if (!gl_FrontFacing) n = -n;
 #ifdef TEXTURED
@@ -112,16 +126,16 @@ void main() {
   float shade = mix(1.0, Sunlit(n), uShadowStrength * uReceivesShadows);
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5) * vShadow.w;
   vec3 halfway = normalize(uSunDirection + toEye);
-  float power = exp2(uGloss * 9.0 + 2.0);
+  float power = exp2(gloss * 9.0 + 2.0);
   // Schlick's ratio in place of raising to the power: much the same highlight, without a pow.
   float closeness = max(dot(n, halfway), 0.0);
   float highlight = closeness / (power - power * closeness + closeness) * (power + 8.0) / 64.0;
   float edge = 1.0 - facing;
   float edge2 = edge * edge;
   float fresnel = 0.04 + 0.96 * edge2 * edge2 * edge;
-  vec3 diffuse = base.rgb * (1.0 - uMetal);
+  vec3 diffuse = base.rgb * (1.0 - metal);
   vec3 sunlight = uSunColor * (sun * shade);
-  vec3 specular = mix(vec3(0.04), base.rgb, uMetal) * (highlight * uGloss);
+  vec3 specular = mix(vec3(0.04), base.rgb, metal) * (highlight * gloss);
 #ifdef GLASS
   // Glass shows more of itself where it is seen edge on.
   float alpha = mix(base.a, 1.0, edge2 * edge * 0.8);
@@ -129,7 +143,7 @@ void main() {
   vec3 shine = sqrt(ToneMap(specular * sunlight * 2.0));
   fragColor = vec4(colour * alpha + shine, alpha);
 #else
-  vec3 light = diffuse * (ambient + sunlight) + specular * sunlight + uSky * (fresnel * uGloss * 0.15);
+  vec3 light = diffuse * (ambient + sunlight) + specular * sunlight + uSky * (fresnel * gloss * 0.15);
   fragColor = vec4(sqrt(ToneMap(light)) * base.a, base.a);
 #endif
 }

@@ -96,8 +96,8 @@ void Renderer::DrawWorld(const View& view, const std::vector<DrawItem>& items,
     // What stands around the camera, such as the room, is the backdrop: drawn after everything
     // in front of it, so that nearer surfaces hide most of it before it is shaded.
     const float order = bounds.Contains(view.position) ? kBackdrop : distance;
-    seen.push_back({&item, &ProgramFor(programs, *item.material), item.material->Queue(), order,
-                    isPlain});
+    seen.push_back(
+        {&item, &ProgramFor(programs, *item.material), item.material->Queue(), order, isPlain});
   }
   DrawShadows(view, seen, items);
 
@@ -190,20 +190,34 @@ void Renderer::DrawShadows(const View& view, const std::vector<Prepared>& seen,
                        glm::value_ptr(fit->viewProjection));
   }
   const Frustum sunFrustum(fit->viewProjection);
+  const auto programOf = [&](const DrawItem& item) {
+    return item.material->shading == Shading::Glass ? &programs.depthSeeThrough : &programs.depth;
+  };
   const Program* current = nullptr;
   for (size_t i = 0; i < casters.size(); ++i) {
     if (!sunFrustum.Sees(casterBounds[i])) continue;
     const DrawItem& item = *casters[i];
-    const Program* program =
-        item.material->shading == Shading::Glass ? &programs.depthSeeThrough : &programs.depth;
-    if (program != current) glUseProgram(program->id);
-    current = program;
-    const Uniforms& u = program->uniforms;
+    const Program* program = programOf(item);
     const MeshBuffer& buffer = meshes.Get(item.mesh);
     if (item.subMesh >= static_cast<int>(buffer.plain.size())) continue;
-    const IndexRange& range = buffer.plain[item.subMesh];
+    IndexRange range = buffer.plain[item.subMesh];
+    // Depth knows no materials: the sub-meshes of one mesh that follow on in its buffer and
+    // stand in the same place go in one draw.
+    while (i + 1 < casters.size()) {
+      const DrawItem& next = *casters[i + 1];
+      if (next.mesh != item.mesh || next.matrix != item.matrix || programOf(next) != program ||
+          next.subMesh >= static_cast<int>(buffer.plain.size())) {
+        break;
+      }
+      const IndexRange& following = buffer.plain[next.subMesh];
+      if (following.offset != range.offset + range.count * sizeof(uint32_t)) break;
+      range.count += following.count;
+      ++i;
+    }
+    if (program != current) glUseProgram(program->id);
+    current = program;
     glBindVertexArray(buffer.vertexArray);
-    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(item.matrix));
+    glUniformMatrix4fv(program->uniforms.model, 1, GL_FALSE, glm::value_ptr(item.matrix));
     glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<uintptr_t>(range.offset)));
     stats.triangles += range.count / 3;
