@@ -249,6 +249,7 @@ void Space::Update() {
   }
   if (steps == 0) return;
   Sync();
+  LetStillOnesRest();
   for (int step = 0; step < steps; ++step) {
     Substep(kStep, float(step + 1) / float(steps), step == 0);
   }
@@ -259,7 +260,7 @@ void Space::Update() {
 void Space::Substep(float seconds, float progress, bool isFirst) {
   for (const auto& state : bodies) {
     btRigidBody& body = *state->body;
-    if (!state->isInWorld) continue;
+    if (!state->isInWorld || state->isResting) continue;
     if (state->wasKinematic) {
       body.setWorldTransform(
           ToBullet(glm::mix(state->fromPosition, state->toPosition, progress),
@@ -351,6 +352,8 @@ void Space::Enter(BodyState& state) {
   state.appliedMass = rigidbody.mass;
   state.appliedDrag = rigidbody.drag;
   state.appliedAngularDrag = rigidbody.angularDrag;
+  state.hasMoved = true;
+  state.isResting = false;
   if (state.wasKinematic) {
     body.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
     body.setMassProps(0, btVector3(0, 0, 0));
@@ -368,7 +371,9 @@ void Space::Enter(BodyState& state) {
   body.setGravity(btVector3(0, rigidbody.useGravity ? -kGravity : 0, 0));
   body.setDamping(Damping(rigidbody.drag), Damping(rigidbody.angularDrag));
   body.updateInertiaTensor();
-  world->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+  // A body with no colliders touches nothing, so the broadphase never pairs it.
+  world->addRigidBody(&body, btBroadphaseProxy::DefaultFilter,
+                      state.parts.empty() ? 0 : btBroadphaseProxy::AllFilter);
   state.isInWorld = true;
 }
 

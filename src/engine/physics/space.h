@@ -95,6 +95,11 @@ struct BodyState {
   // A kinematic body goes from one pose to the other over the frame's steps.
   Vec3 fromPosition, toPosition;
   Quat fromRotation, toRotation;
+  /// Frames in a row that a kinematic body has stood still. Once Bullet has seen it still for a
+  /// whole frame it rests: asleep to Bullet, and left alone by the steps until it moves.
+  int stillFrames = 0;
+  bool hasMoved = true;  ///< Since the frame's rest was counted.
+  bool isResting = false;
 };
 
 struct JointState {
@@ -149,6 +154,8 @@ class Space {
   void Update();
   /// Brings Bullet up to date with the components and their objects.
   void Sync();
+  /// Once a frame: puts kinematic bodies that have stood still to sleep.
+  void LetStillOnesRest();
 
   std::optional<Hit> Raycast(const Ray& ray, float maxDistance, LayerMask layers);
   std::optional<Hit> Sweep(const btConvexShape& shape, const Ray& ray, Quat rotation,

@@ -58,8 +58,9 @@ void Space::SyncCollider(ColliderState& state) {
     state.shape = MakeShape(key);
     state.isShaped = true;
   }
-  const Vec3 position = object.ToWorld(key.center);
-  const Quat rotation = object.Rotation();
+  // Where the shape stands in the world, looked at only when that may have changed.
+  const auto position = [&] { return object.ToWorld(key.center); };
+  const auto rotation = [&] { return object.Rotation(); };
 
   const bool isListed =
       state.owner && std::ranges::find(state.owner->parts, &state) != state.owner->parts.end();
@@ -68,8 +69,8 @@ void Space::SyncCollider(ColliderState& state) {
     const SceneObject& bodyObject = *state.owner->rigidbody->object;
     if (!isListed || isReshaped || (isMoved && &object != &bodyObject)) {
       const Quat toBody = glm::conjugate(bodyObject.Rotation());
-      const Vec3 partPosition = toBody * (position - bodyObject.Position());
-      const Quat partRotation = toBody * rotation;
+      const Vec3 partPosition = toBody * (position() - bodyObject.Position());
+      const Quat partRotation = toBody * rotation();
       if (!isListed || isReshaped || !IsNear(partPosition, state.partPosition) ||
           !IsNear(partRotation, state.partRotation)) {
         state.partPosition = partPosition;
@@ -101,13 +102,26 @@ void Space::SyncCollider(ColliderState& state) {
   standalone.setRestitution(collider.bounciness);
   if (isMoved || !state.isInWorld) {
     if (state.isInWorld) WakeAround(standalone);
-    standalone.setWorldTransform(ToBullet(position, rotation));
+    standalone.setWorldTransform(ToBullet(position(), rotation()));
     if (state.isInWorld) {
       world->updateSingleAabb(&standalone);
       WakeAround(standalone);
     }
   }
   Enter(state);
+}
+
+void Space::LetStillOnesRest() {
+  // Counted once a frame, however often casts have synced it.
+  constexpr int kStillFramesBeforeRest = 2;
+  for (const auto& state : bodies) {
+    if (!state->isInWorld || !state->wasKinematic) continue;
+    state->stillFrames = std::exchange(state->hasMoved, false) ? 0 : state->stillFrames + 1;
+    if (state->stillFrames >= kStillFramesBeforeRest && !state->isResting) {
+      state->body->forceActivationState(ISLAND_SLEEPING);
+      state->isResting = true;
+    }
+  }
 }
 
 void Space::SyncBody(BodyState& state) {
@@ -145,6 +159,13 @@ void Space::SyncBody(BodyState& state) {
     body.activate(true);
   }
   if (state.wasKinematic) {
+    if (isMoved) {
+      state.hasMoved = true;
+      if (state.isResting) body.forceActivationState(DISABLE_DEACTIVATION);
+      state.isResting = false;
+    } else if (state.isResting) {
+      return;
+    }
     const btTransform& last = body.getInterpolationWorldTransform();
     state.fromPosition = FromBullet(last.getOrigin());
     state.fromRotation = FromBullet(last.getRotation());
