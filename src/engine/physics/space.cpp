@@ -92,6 +92,23 @@ class WakeCallback final : public btBroadphaseAabbCallback {
   }
 };
 
+/// Whether neither side of a pair can have moved since Bullet last looked at it: a trigger of its
+/// own that stood still, and a body at rest. What they touched then, they touch now.
+bool IsStillPair(const btBroadphasePair& pair) {
+  const Side a = SideOf(*static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+  const Side b = SideOf(*static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+  const Side& trigger = a.isTrigger ? a : b;
+  const Side& other = a.isTrigger ? b : a;
+  if (!trigger.isTrigger || trigger.body || other.collider || !other.body) return false;
+  if (Time::Frame() - trigger.collider->movedFrame < 2) return false;
+  return other.body->isResting || !other.body->body->isActive();
+}
+
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                  const btDispatcherInfo& info) {
+  if (!IsStillPair(pair)) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 /// Bullet's damping keeps (1 - d)^t of the speed after t seconds; drag keeps 1 / (1 + drag t).
 float Damping(float drag) {
   return std::clamp(1 - std::pow(1 + std::max(drag, 0.0f) * kStep, -1 / kStep), 0.0f, 1.0f);
@@ -131,6 +148,7 @@ Space::Space()
   // A pile lies still for this long before it sleeps. Bullet keeps it for the whole process.
   gDeactivationTime = kQuietBeforeSleep;
   world->setGravity({0, -kGravity, 0});
+  dispatcher->setNearCallback(NearCallback);
   world->getPairCache()->setOverlapFilterCallback(filter.get());
   // What sleeps or stands still keeps its bounds; whatever moves them updates them.
   world->setForceUpdateAllAabbs(false);
@@ -371,9 +389,7 @@ void Space::Enter(BodyState& state) {
   body.setGravity(btVector3(0, rigidbody.useGravity ? -kGravity : 0, 0));
   body.setDamping(Damping(rigidbody.drag), Damping(rigidbody.angularDrag));
   body.updateInertiaTensor();
-  // A body with no colliders touches nothing, so the broadphase never pairs it.
-  world->addRigidBody(&body, btBroadphaseProxy::DefaultFilter,
-                      state.parts.empty() ? 0 : btBroadphaseProxy::AllFilter);
+  world->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
   state.isInWorld = true;
 }
 

@@ -61,6 +61,8 @@ struct ColliderState {
   /// As a part: where the shape sits in its body's object, without scale.
   Vec3 partPosition;
   Quat partRotation;
+  /// The frame in which it last moved or came into the world.
+  int movedFrame = 0;
 };
 
 /// A running rigidbody as physics holds it.

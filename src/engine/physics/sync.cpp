@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/time.h"
 #include "engine/physics/space.h"
 
 // Bullet catches up with the components here, looking only at what changed since it last looked.
@@ -101,6 +102,7 @@ void Space::SyncCollider(ColliderState& state) {
   standalone.setFriction(collider.friction);
   standalone.setRestitution(collider.bounciness);
   if (isMoved || !state.isInWorld) {
+    state.movedFrame = Time::Frame();
     if (state.isInWorld) WakeAround(standalone);
     standalone.setWorldTransform(ToBullet(position(), rotation()));
     if (state.isInWorld) {

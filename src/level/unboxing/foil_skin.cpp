@@ -20,6 +20,13 @@ float Puff(float along, float seal) {
   return std::sqrt(rise * (2 - rise));
 }
 
+bool IsNear(const Mat4& a, const Mat4& b) {
+  for (int column = 0; column < 4; ++column) {
+    if (glm::any(glm::greaterThan(glm::abs(a[column] - b[column]), Vec4(1e-4f)))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void FoilSkin::Describe(Fields& fields) {
@@ -37,24 +44,31 @@ void FoilSkin::OnCreate() {
   poseVersions.assign(bones.size() + 1, 0);
   mesh = std::make_shared<Mesh>(std::vector<Geometry>{Geometry()});
   meshRenderer->mesh = mesh;
-  Reshape();
+  Reshape(BoneMoves());
 }
 
 void FoilSkin::OnLateUpdate() {
   bool isMoved = poseVersions.back() != object->PoseVersion();
   for (size_t i = 0; i < bones.size(); ++i) isMoved |= poseVersions[i] != bones[i]->PoseVersion();
-  if (isMoved) Reshape();
-}
-
-void FoilSkin::Reshape() {
+  if (!isMoved) return;
   for (size_t i = 0; i < bones.size(); ++i) poseVersions[i] = bones[i]->PoseVersion();
   poseVersions.back() = object->PoseVersion();
+  // A packet shaken or carried whole keeps its shape; only bones moving within it reshape it.
+  std::vector<Mat4> moves = BoneMoves();
+  if (!std::ranges::equal(moves, shapedMoves, IsNear)) Reshape(std::move(moves));
+}
 
-  // Each bone bends the rings nearest its rest place, fading linearly into its neighbours'.
+std::vector<Mat4> FoilSkin::BoneMoves() const {
   const Mat4 toLocal = glm::inverse(object->Matrix());
   std::vector<Mat4> moves;
   for (size_t i = 0; i < bones.size(); ++i)
     moves.push_back(toLocal * bones[i]->Matrix() * restInverse[i]);
+  return moves;
+}
+
+void FoilSkin::Reshape(std::vector<Mat4> moves) {
+  shapedMoves = moves;
+  // Each bone bends the rings nearest its rest place, fading linearly into its neighbours'.
   const auto bend = [&](Vec3 point) {
     if (moves.empty()) return point;
     if (point.z <= restZ.front()) return Vec3(moves.front() * Vec4(point, 1));

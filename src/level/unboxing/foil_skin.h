@@ -26,8 +26,10 @@ class FoilSkin final : public Component {
   void OnCreate() override;
   void OnLateUpdate() override;
 
-  /// Builds the pillow where the bones stand now.
-  void Reshape();
+  /// How each bone has moved from its rest pose, in this object's space.
+  std::vector<Mat4> BoneMoves() const;
+  /// Builds the pillow with the bones moved by `moves`.
+  void Reshape(std::vector<Mat4> moves);
 
   /// From one end of the packet to the other; each bends the part of the pillow nearest it.
   std::vector<Ref<SceneObject>> bones;
@@ -43,6 +45,8 @@ class FoilSkin final : public Component {
   std::vector<Mat4> restInverse;
   std::vector<float> restZ;
   std::vector<uint32_t> poseVersions;
+  /// What the mesh was last built with.
+  std::vector<Mat4> shapedMoves;
 };
 
 }  // namespace toyshelf
