@@ -95,14 +95,17 @@ void Graphics::DrawFrame() {
 
   gpu::Renderer& renderer = *state->renderer;
   renderer.stats = std::exchange(state->pending, {});
-  state->screen.Bind();
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-  const std::vector<DrawItem> items = GatherWorld();
   std::vector<Camera*> cameras = Tracked<Camera>::All();
   std::ranges::stable_sort(cameras, {}, &Camera::depth);
+  // A first camera with a background of its own clears the whole picture anyway.
+  if (cameras.empty() || cameras.front()->background.a <= 0) {
+    state->screen.Bind();
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+
+  const std::vector<DrawItem> items = GatherWorld();
   for (const Camera* camera : cameras) {
     renderer.DrawWorld(ViewOf(*camera, size.x / size.y), items, state->screen);
   }
