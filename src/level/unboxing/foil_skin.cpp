@@ -44,6 +44,7 @@ void FoilSkin::OnCreate() {
   poseVersions.assign(bones.size() + 1, 0);
   mesh = std::make_shared<Mesh>(std::vector<Geometry>{Geometry()});
   meshRenderer->mesh = mesh;
+  restShape = RestShape();
   Reshape(BoneMoves());
 }
 
@@ -66,6 +67,41 @@ std::vector<Mat4> FoilSkin::BoneMoves() const {
   return moves;
 }
 
+Geometry FoilSkin::RestShape() const {
+  Geometry geometry;
+  const int ring = columns + 1;  // The seam repeats its first corner for the print's sake.
+  for (int row = 0; row <= rows; ++row) {
+    const float along = static_cast<float>(row) / rows;
+    const float puff = Puff(along, sealLength);
+    for (int column = 0; column <= columns; ++column) {
+      const float angle = 2 * kPi * column / columns;
+      const float side = std::sin(angle);
+      // A flat-topped lens: the sheets meet in a sharp fold along both sides.
+      const float height = std::copysign(std::pow(std::abs(side), 0.6f), side) * puff;
+      Vertex vertex;
+      vertex.position = {size.x / 2 * std::cos(angle) * (1 - 0.06f * (1 - puff)),
+                         size.y / 2 * height, (along - 0.5f) * size.z};
+      // Where the pillow is flat its tangents say nothing: the sheet faces up or down.
+      vertex.normal = {0, side >= 0 ? 1.0f : -1.0f, 0};
+      // Front and back each take the whole print, left to right.
+      vertex.uv = {side >= 0 ? (1 + std::cos(angle)) / 2 : (1 - std::cos(angle)) / 2, along};
+      // The folds and seals catch less of the room's light.
+      vertex.occlusion = 0.35f * (1 - puff) + 0.25f * (1 - std::abs(side));
+      geometry.vertices.push_back(vertex);
+    }
+  }
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const uint32_t a = row * ring + column;
+      const uint32_t b = a + 1;
+      const uint32_t c = a + ring;
+      const uint32_t d = c + 1;
+      geometry.indices.insert(geometry.indices.end(), {a, c, b, b, c, d});
+    }
+  }
+  return geometry;
+}
+
 void FoilSkin::Reshape(std::vector<Mat4> moves) {
   shapedMoves = moves;
   // Each bone bends the rings nearest its rest place, fading linearly into its neighbours'.
@@ -79,27 +115,9 @@ void FoilSkin::Reshape(std::vector<Mat4> moves) {
     return glm::mix(Vec3(moves[i] * Vec4(point, 1)), Vec3(moves[i + 1] * Vec4(point, 1)), weight);
   };
 
-  Geometry geometry;
-  const int ring = columns + 1;  // The seam repeats its first corner for the print's sake.
-  for (int row = 0; row <= rows; ++row) {
-    const float along = static_cast<float>(row) / rows;
-    const float puff = Puff(along, sealLength);
-    for (int column = 0; column <= columns; ++column) {
-      const float angle = 2 * kPi * column / columns;
-      const float side = std::sin(angle);
-      // A flat-topped lens: the sheets meet in a sharp fold along both sides.
-      const float height = std::copysign(std::pow(std::abs(side), 0.6f), side) * puff;
-      const Vec3 rest(size.x / 2 * std::cos(angle) * (1 - 0.06f * (1 - puff)), size.y / 2 * height,
-                      (along - 0.5f) * size.z);
-      Vertex vertex;
-      vertex.position = bend(rest);
-      // Front and back each take the whole print, left to right.
-      vertex.uv = {side >= 0 ? (1 + std::cos(angle)) / 2 : (1 - std::cos(angle)) / 2, along};
-      // The folds and seals catch less of the room's light.
-      vertex.occlusion = 0.35f * (1 - puff) + 0.25f * (1 - std::abs(side));
-      geometry.vertices.push_back(vertex);
-    }
-  }
+  Geometry geometry = restShape;
+  for (Vertex& vertex : geometry.vertices) vertex.position = bend(vertex.position);
+  const int ring = columns + 1;
   const auto at = [&](int row, int column) -> Vertex& {
     return geometry.vertices[row * ring + column];
   };
@@ -110,19 +128,8 @@ void FoilSkin::Reshape(std::vector<Mat4> moves) {
       const Vec3 alongLength =
           at(std::min(row + 1, rows), column).position - at(std::max(row - 1, 0), column).position;
       const Vec3 normal = glm::cross(alongLength, across);
-      const float angle = 2 * kPi * column / columns;
-      // Where the pillow is flat the two tangents say nothing: the sheet faces up or down.
-      const Vec3 fallback(0, std::sin(angle) >= 0 ? 1.0f : -1.0f, 0);
-      at(row, column).normal = glm::length(normal) > 1e-8f ? glm::normalize(normal) : fallback;
-    }
-  }
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      const uint32_t a = row * ring + column;
-      const uint32_t b = a + 1;
-      const uint32_t c = a + ring;
-      const uint32_t d = c + 1;
-      geometry.indices.insert(geometry.indices.end(), {a, c, b, b, c, d});
+      // The rest shape holds the normal for where the sheet lies flat.
+      if (glm::length(normal) > 1e-8f) at(row, column).normal = glm::normalize(normal);
     }
   }
   mesh->Replace({std::move(geometry)});

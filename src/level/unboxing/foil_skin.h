@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/geometry.h"
 #include "engine/scene/component.h"
 
 namespace toyshelf {
@@ -26,6 +27,8 @@ class FoilSkin final : public Component {
   void OnCreate() override;
   void OnLateUpdate() override;
 
+  /// The pillow unbent, with its prints, shading and triangles, which bending leaves as they are.
+  Geometry RestShape() const;
   /// How each bone has moved from its rest pose, in this object's space.
   std::vector<Mat4> BoneMoves() const;
   /// Builds the pillow with the bones moved by `moves`.
@@ -45,6 +48,7 @@ class FoilSkin final : public Component {
   std::vector<Mat4> restInverse;
   std::vector<float> restZ;
   std::vector<uint32_t> poseVersions;
+  Geometry restShape;
   /// What the mesh was last built with.
   std::vector<Mat4> shapedMoves;
 };
