@@ -86,9 +86,9 @@ AppLocal<std::vector<CachedShape>> cache;
 
 }  // namespace
 
-ShapeKey KeyOf(const Collider& collider, bool isMoving) {
+ShapeKey KeyOf(const Collider& collider, bool isMoving, std::optional<Vec3> scale) {
   ShapeKey key;
-  key.scale = collider.object->WorldScale();
+  key.scale = scale ? *scale : collider.object->WorldScale();
   if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
     key.center = box->center;
     key.size = box->size;

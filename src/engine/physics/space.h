@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -218,7 +219,8 @@ Vec3 FromBullet(const btVector3& v);
 Quat FromBullet(const btQuaternion& q);
 
 /// The shape of a collider as it is now, and what it is made from.
-ShapeKey KeyOf(const Collider& collider, bool isMoving);
+/// `scale`, when given, stands for the object's world scale.
+ShapeKey KeyOf(const Collider& collider, bool isMoving, std::optional<Vec3> scale = {});
 std::shared_ptr<btCollisionShape> MakeShape(const ShapeKey& key);
 /// A box with a margin that suits its size.
 std::unique_ptr<btCollisionShape> MakeBox(Vec3 halfExtents);

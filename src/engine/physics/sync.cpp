@@ -50,7 +50,9 @@ void Space::SyncCollider(ColliderState& state) {
     }
   }
 
-  const ShapeKey key = KeyOf(collider, state.owner != nullptr);
+  // The scale follows the pose, so an object that has not moved keeps the one it had.
+  const ShapeKey key =
+      KeyOf(collider, state.owner != nullptr, isMoved ? std::optional<Vec3>() : state.key.scale);
   const bool isReshaped = !state.isShaped || !(key == state.key);
   // Bullet may still look at the old shape until the collider leaves it.
   const std::shared_ptr<btCollisionShape> previous = state.shape;
@@ -145,9 +147,10 @@ void Space::SyncBody(BodyState& state) {
 
   const SceneObject& object = *rigidbody.object;
   const uint32_t version = object.PoseVersion();
+  const bool isMoved = std::exchange(state.poseVersion, version) != version;
+  if (state.isResting && state.isInWorld && !isMoved) return;
   const Quat rotation = object.Rotation();
   const btTransform pose = ToBullet(object.Position() + rotation * state.centerOffset, rotation);
-  const bool isMoved = std::exchange(state.poseVersion, version) != version;
   if (!state.isInWorld) {
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
@@ -165,8 +168,6 @@ void Space::SyncBody(BodyState& state) {
       state.hasMoved = true;
       if (state.isResting) body.forceActivationState(DISABLE_DEACTIVATION);
       state.isResting = false;
-    } else if (state.isResting) {
-      return;
     }
     const btTransform& last = body.getInterpolationWorldTransform();
     state.fromPosition = FromBullet(last.getOrigin());
