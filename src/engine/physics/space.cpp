@@ -101,7 +101,7 @@ bool IsStillPair(const btBroadphasePair& pair) {
   const Side& other = a.isTrigger ? b : a;
   if (!trigger.isTrigger || trigger.body || other.collider || !other.body) return false;
   if (Time::Frame() - trigger.collider->movedFrame < 2) return false;
-  return other.body->isResting || !other.body->body->isActive();
+  return other.body->IsResting() || !other.body->body->isActive();
 }
 
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
@@ -278,7 +278,7 @@ void Space::Update() {
 void Space::Substep(float seconds, float progress, bool isFirst) {
   for (const auto& state : bodies) {
     btRigidBody& body = *state->body;
-    if (!state->isInWorld || state->isResting) continue;
+    if (!state->isInWorld || state->IsResting()) continue;
     if (state->wasKinematic) {
       body.setWorldTransform(
           ToBullet(glm::mix(state->fromPosition, state->toPosition, progress),
@@ -370,8 +370,7 @@ void Space::Enter(BodyState& state) {
   state.appliedMass = rigidbody.mass;
   state.appliedDrag = rigidbody.drag;
   state.appliedAngularDrag = rigidbody.angularDrag;
-  state.hasMoved = true;
-  state.isResting = false;
+  state.stillFrames = 0;
   if (state.wasKinematic) {
     body.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
     body.setMassProps(0, btVector3(0, 0, 0));

@@ -98,11 +98,12 @@ struct BodyState {
   // A kinematic body goes from one pose to the other over the frame's steps.
   Vec3 fromPosition, toPosition;
   Quat fromRotation, toRotation;
-  /// Frames in a row that a kinematic body has stood still. Once Bullet has seen it still for a
-  /// whole frame it rests: asleep to Bullet, and left alone by the steps until it moves.
+  /// Frames that a kinematic body has stood still, the one it last moved in counting as the first,
+  /// up to `kStillFramesBeforeRest`. Once Bullet has seen it still for a whole frame it rests:
+  /// asleep to Bullet, and left alone by the steps until it moves.
+  static constexpr int kStillFramesBeforeRest = 3;
   int stillFrames = 0;
-  bool hasMoved = true;  ///< Since the frame's rest was counted.
-  bool isResting = false;
+  bool IsResting() const { return stillFrames >= kStillFramesBeforeRest; }
 };
 
 struct JointState {

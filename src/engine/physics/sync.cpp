@@ -117,13 +117,10 @@ void Space::SyncCollider(ColliderState& state) {
 
 void Space::LetStillOnesRest() {
   // Counted once a frame, however often casts have synced it.
-  constexpr int kStillFramesBeforeRest = 2;
   for (const auto& state : bodies) {
-    if (!state->isInWorld || !state->wasKinematic) continue;
-    state->stillFrames = std::exchange(state->hasMoved, false) ? 0 : state->stillFrames + 1;
-    if (state->stillFrames >= kStillFramesBeforeRest && !state->isResting) {
+    if (!state->isInWorld || !state->wasKinematic || state->IsResting()) continue;
+    if (++state->stillFrames == BodyState::kStillFramesBeforeRest) {
       state->body->forceActivationState(ISLAND_SLEEPING);
-      state->isResting = true;
     }
   }
 }
@@ -148,7 +145,7 @@ void Space::SyncBody(BodyState& state) {
   const SceneObject& object = *rigidbody.object;
   const uint32_t version = object.PoseVersion();
   const bool isMoved = std::exchange(state.poseVersion, version) != version;
-  if (state.isResting && state.isInWorld && !isMoved) return;
+  if (state.IsResting() && state.isInWorld && !isMoved) return;
   const Quat rotation = object.Rotation();
   const btTransform pose = ToBullet(object.Position() + rotation * state.centerOffset, rotation);
   if (!state.isInWorld) {
@@ -165,9 +162,8 @@ void Space::SyncBody(BodyState& state) {
   }
   if (state.wasKinematic) {
     if (isMoved) {
-      state.hasMoved = true;
-      if (state.isResting) body.forceActivationState(DISABLE_DEACTIVATION);
-      state.isResting = false;
+      if (state.IsResting()) body.forceActivationState(DISABLE_DEACTIVATION);
+      state.stillFrames = 0;
     }
     const btTransform& last = body.getInterpolationWorldTransform();
     state.fromPosition = FromBullet(last.getOrigin());
