@@ -32,6 +32,23 @@ void Geometry::Append(const Geometry& other, const Mat4& matrix, Color tint, flo
   }
 }
 
+void Geometry::AddGrid(int rows, int columns, bool isTurned) {
+  const auto ring = static_cast<uint32_t>(columns + 1);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const uint32_t a = static_cast<uint32_t>(row) * ring + static_cast<uint32_t>(column);
+      const uint32_t b = a + 1;
+      const uint32_t c = a + ring;
+      const uint32_t d = c + 1;
+      if (isTurned) {
+        indices.insert(indices.end(), {a, b, c, b, d, c});
+      } else {
+        indices.insert(indices.end(), {a, c, b, b, c, d});
+      }
+    }
+  }
+}
+
 void Geometry::OccludeBase(float height, float strength) {
   if (vertices.empty() || height <= 0) return;
   const float bottom = Measure().min.y;

@@ -35,6 +35,10 @@ struct Geometry {
   /// `gloss` and its metal by `metal`.
   void Append(const Geometry& other, const Mat4& matrix = Mat4(1), Color tint = kWhite,
               float gloss = 1, float metal = 1);
+  /// Adds the triangles of a grid whose (rows + 1) x (columns + 1) corners are its first vertices,
+  /// row after row. Each cell's two triangles go from a corner to the one in the next row, then to
+  /// the next in its row; `isTurned` turns them over.
+  void AddGrid(int rows, int columns, bool isTurned = false);
   /// Bakes the shade of whatever it stands on: corners within `height` of its lowest point are
   /// occluded by up to `strength`, most at the bottom, fading out upwards.
   void OccludeBase(float height, float strength);

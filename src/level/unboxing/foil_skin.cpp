@@ -69,7 +69,7 @@ std::vector<Mat4> FoilSkin::BoneMoves() const {
 
 Geometry FoilSkin::RestShape() const {
   Geometry geometry;
-  const int ring = columns + 1;  // The seam repeats its first corner for the print's sake.
+  // Each ring repeats its first corner at the seam, for the print's sake.
   for (int row = 0; row <= rows; ++row) {
     const float along = static_cast<float>(row) / rows;
     const float puff = Puff(along, sealLength);
@@ -90,15 +90,7 @@ Geometry FoilSkin::RestShape() const {
       geometry.vertices.push_back(vertex);
     }
   }
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      const uint32_t a = row * ring + column;
-      const uint32_t b = a + 1;
-      const uint32_t c = a + ring;
-      const uint32_t d = c + 1;
-      geometry.indices.insert(geometry.indices.end(), {a, c, b, b, c, d});
-    }
-  }
+  geometry.AddGrid(rows, columns);
   return geometry;
 }
 

@@ -85,17 +85,8 @@ void StickerCurl::Reshape(float peel, float angle, bool isTurned) {
           {.position = position - normal * 0.002f, .normal = -normal, .uv = uv});
     }
   }
-  const int ring = count + 1;
-  for (int row = 0; row < count; ++row) {
-    for (int column = 0; column < count; ++column) {
-      const uint32_t a = row * ring + column;
-      const uint32_t b = a + 1;
-      const uint32_t d = a + ring;
-      const uint32_t e = d + 1;
-      front.indices.insert(front.indices.end(), {a, d, b, b, d, e});
-      behind.indices.insert(behind.indices.end(), {a, b, d, b, e, d});
-    }
-  }
+  front.AddGrid(count, count);
+  behind.AddGrid(count, count, true);
   face->Replace({std::move(front)});
   back->Replace({std::move(behind)});
 }
