@@ -85,7 +85,7 @@ Template<LocationChunk> Shelf::LoadPlaceTemplate(int index) const {
 }
 
 void Shelf::CreateLevels() {
-  if (!existedBoxes.empty() || !existedChunks.empty()) return;
+  if (!existedBoxes.empty() || !existedChunks.empty() || !waitingModels.empty()) return;
   std::vector<Template<LocationChunk>> templates;
   for (int i = 0; i < static_cast<int>(placedLocationsPaths.size()); ++i) {
     templates.push_back(LoadPlaceTemplate(i));
@@ -100,12 +100,35 @@ void Shelf::PlaceLevels(const std::vector<Template<LocationChunk>>& placedLocati
     const Template<LocationChunk>& location = placedLocationChunks[static_cast<size_t>(i)];
     if (!location) continue;
     if (i < completedOnShelfLevelsCount) {
-      const Ref<LocationChunk> copy = CreateLevelChunk(i, location);
-      copy->RemoveAllPhysicsElementsForAnimation();
-      existedChunks.push_back(copy);
+      // A full shelf's models are built from dozens of files: too many for one frame.
+      if (waitingModels.empty() && TemplatePreparation::IsReady(*location.File())) {
+        existedChunks.push_back(StandModel(i, location));
+      } else {
+        TemplatePreparation::Prepare(location.File());
+        waitingModels.push_back({i, location});
+      }
     } else {
       existedBoxes.push_back(CreateBoxForPlace(i, *location));
     }
+  }
+}
+
+Ref<LocationChunk> Shelf::StandModel(int index, const Template<LocationChunk>& location) {
+  const Ref<LocationChunk> copy = CreateLevelChunk(index, location);
+  copy->RemoveAllPhysicsElementsForAnimation();
+  return copy;
+}
+
+void Shelf::OnUpdate() {
+  if (!waitingModels.empty()) StandWaitingModels(false);
+}
+
+void Shelf::StandWaitingModels(bool isNow) {
+  while (!waitingModels.empty() &&
+         (isNow || TemplatePreparation::IsReady(*waitingModels.front().location.File()))) {
+    const WaitingModel next = waitingModels.front();
+    waitingModels.erase(waitingModels.begin());
+    existedChunks.push_back(StandModel(next.index, next.location));
   }
 }
 
@@ -149,6 +172,7 @@ void Shelf::SplitStandingModel(LocationChunk& location) {
 }
 
 void Shelf::RecreateLevelChunk(int index) {
+  StandWaitingModels(true);
   const Template<LocationChunk> location = LoadPlaceTemplate(index);
   if (!location) return;
   const Ref<LocationChunk> copy = CreateLevelChunk(index, location);
@@ -199,6 +223,7 @@ Ref<ShelfBox> Shelf::CreateRandomPartsBox(Ref<SceneObject> parent, const Locatio
 }
 
 void Shelf::ClearShelf() {
+  waitingModels.clear();
   Extensions::DestroyAllFromScene(existedChunks);
   // The shared random-parts box may be listed more than once.
   for (const Ref<ShelfBox>& box : existedBoxes) {
@@ -212,6 +237,8 @@ void Shelf::SetChunkInLocation(Ref<LocationChunk> chunk, const AnimationInfo& an
                                float zOffset, float yOffset,
                                const AnimationInfo& zMoveAnimationInfo,
                                const AnimationInfo& finalAnimationInfo) {
+  // The new model follows all that are finished.
+  StandWaitingModels(true);
   // A replayed location goes back to the place it was chosen from; its boxes stay.
   const bool isReplay = *CollectionManager::IsPlayingCollectionBox;
   const int index = isReplay ? CollectionManager::GetSelectedBoxPlacementIndex()

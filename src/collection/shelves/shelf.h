@@ -34,7 +34,8 @@ class Shelf final : public Component {
   /// some already.
   void CreateLevels();
   /// Models on the first `completedOnShelfLevelsCount` places, boxes on the rest; a missing
-  /// template leaves its place empty.
+  /// template leaves its place empty. A model whose templates are not built yet has them built
+  /// over the next frames and stands on its place then, in place order.
   void PlaceLevels(const std::vector<Template<LocationChunk>>& placedLocationChunks,
                    int completedOnShelfLevelsCount);
   /// The model of place `index` made again, in its slot of the models.
@@ -93,7 +94,16 @@ class Shelf final : public Component {
   Ref<SceneObject> EnvironmentTransform() const { return shelfEnvironmentTransform; }
 
  private:
+  struct WaitingModel {
+    int index = 0;
+    Template<LocationChunk> location;
+  };
+
+  void OnUpdate() override;
   void OnDestroy() override;
+  /// Stands the waiting models whose templates are built; with `isNow`, all of them at once.
+  void StandWaitingModels(bool isNow);
+  Ref<LocationChunk> StandModel(int index, const Template<LocationChunk>& location);
 
   /// A copy of `location` stood on place `index` as a finished model.
   Ref<LocationChunk> CreateLevelChunk(int index, const Template<LocationChunk>& location);
@@ -122,6 +132,8 @@ class Shelf final : public Component {
   Ref<SceneObject> shelfEnvironmentTransform;
 
   std::vector<Ref<LocationChunk>> existedChunks;
+  /// The models of completed places that follow `existedChunks`, still being built.
+  std::vector<WaitingModel> waitingModels;
   /// In place order; the shared random-parts box may stand in it several times.
   std::vector<Ref<ShelfBox>> existedBoxes;
   Ref<ShelfBox> randomPartsBox;

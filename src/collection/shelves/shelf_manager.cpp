@@ -39,11 +39,33 @@ void ShelfManager::Describe(Fields& fields) {
 
 void ShelfManager::OnDestroy() { tween::Kill(this); }
 
+void ShelfManager::OnPrepare(SceneObject& scene) {
+  const std::vector<Ref<LevelManager>> levels =
+      scene.GetAllInChildren<LevelManager>(Inactive::Include);
+  if (levels.empty() || !levels.front()->GetGenerator() || shelfPrefabs.empty()) return;
+  const std::vector<std::string> paths =
+      LevelPaths(levels.front()->GetGenerator()->ForeseenPaths());
+  const int completed = ProgressManager::LastCompletedLevel();
+  const int shelf = GetNeededShelvesCount(completed) - 1;
+  if (shelf < 0) return;
+  const int start = StartIndexOfShelf(shelf);
+  const int places = shelfPrefabs[static_cast<size_t>(shelf) % shelfPrefabs.size()]->ChunksCount();
+  for (int i = start; i < start + places && i < static_cast<int>(paths.size()); ++i) {
+    const std::string& path = paths[static_cast<size_t>(i)];
+    if (!path.empty()) TemplatePreparation::Prepare(Assets::Load<TemplateFile>(path));
+  }
+}
+
 std::vector<std::string> ShelfManager::LevelPaths() {
-  std::vector<std::string> paths;
   const Ref<LevelManager> levels = Scenes::Find<LevelManager>();
-  if (!levels || !levels->GetGenerator()) return paths;
-  for (const std::vector<std::string>& level : levels->GetGenerator()->PregeneratedPaths()) {
+  if (!levels || !levels->GetGenerator()) return {};
+  return LevelPaths(levels->GetGenerator()->PregeneratedPaths());
+}
+
+std::vector<std::string> ShelfManager::LevelPaths(
+    const std::vector<std::vector<std::string>>& levels) {
+  std::vector<std::string> paths;
+  for (const std::vector<std::string>& level : levels) {
     paths.push_back(level.empty() ? std::string() : level.front());
   }
   return paths;

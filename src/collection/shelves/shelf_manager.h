@@ -105,6 +105,9 @@ class ShelfManager final : public Singleton<ShelfManager> {
 
   void OnDestroy() override;
   void OnLateUpdate() override;
+  /// The current shelf's locations, the level being played among them, are built while the
+  /// scene loads.
+  void OnPrepare(SceneObject& scene) override;
 
   /// Builds the laid-out shelf at `planned` of `plannedShelves`, unless it stands already.
   Ref<Shelf> BuildPlannedShelf(size_t planned);
@@ -113,6 +116,7 @@ class ShelfManager final : public Singleton<ShelfManager> {
 
   /// The location path of each level index, from the generator's level list.
   static std::vector<std::string> LevelPaths();
+  static std::vector<std::string> LevelPaths(const std::vector<std::vector<std::string>>& levels);
 
   float delayForCreateEnvironment = 0.3f;  ///< Seconds into the room move's middle step.
   float moveShelfToRoomYOffset = 0;

@@ -4,7 +4,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "engine/core/app_local.h"
 
@@ -56,11 +55,15 @@ std::optional<fs::path> AssetFiles::Find(std::string_view path) {
 }
 
 std::optional<std::string> AssetFiles::Read(std::string_view path) {
-  std::ifstream file(Find(path).value_or(""), std::ios::binary);
+  std::ifstream file(Find(path).value_or(""), std::ios::binary | std::ios::ate);
   if (!file) return std::nullopt;
-  std::ostringstream content;
-  content << file.rdbuf();
-  return std::move(content).str();
+  // Read at once into a string of its size: a long sound is megabytes.
+  const std::streamoff size = file.tellg();
+  if (size < 0) return std::nullopt;
+  std::string content(static_cast<size_t>(size), '\0');
+  file.seekg(0);
+  if (!file.read(content.data(), size)) return std::nullopt;
+  return content;
 }
 
 std::vector<std::string> AssetFiles::List(std::string_view folder, std::string_view extension) {

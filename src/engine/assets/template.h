@@ -26,6 +26,13 @@ class TemplateFile final : public Asset {
 
   const std::string& Path() const { return path; }
   SceneObject& Root();
+  bool IsBuilt() const { return root != nullptr; }
+  /// The templates that its fields name, known once it is built.
+  const std::vector<std::shared_ptr<TemplateFile>>& Uses() const { return uses; }
+  /// Those that its file's objects are copied from, which must be built before it is.
+  std::vector<std::shared_ptr<TemplateFile>> BuiltFrom() const;
+  /// For the field that reads `used`: a template being built uses it.
+  static void NoteUse(const std::shared_ptr<TemplateFile>& used);
   /// True while its tree is being read, when a template that leads back to it cannot be built.
   bool IsBuilding() const { return isBuilding; }
   /// The root, or its first component, that is of that kind.
@@ -40,6 +47,7 @@ class TemplateFile final : public Asset {
   Importer importer;
   std::unique_ptr<SceneObject> root;
   bool isBuilding = false;
+  std::vector<std::shared_ptr<TemplateFile>> uses;
   std::vector<std::pair<const RefKind*, Data>> expectations;
 };
 
@@ -87,11 +95,27 @@ struct Codec<Template<T>> {
     if (!data.IsNull() && !data.IsScalar()) data.Fail("expected the path of a template");
     value = Template<T>(data.IsNull() ? nullptr : Assets::Load<TemplateFile>(data.text));
     if (value) value.File()->Expect(kRefKind<T>, data);
+    if (value) TemplateFile::NoteUse(value.File());
     if (!value && !data.IsNull()) data.Fail("there is no template '" + data.text + "'");
   }
   static Data Write(const Template<T>& value, const FieldContext&) {
     return value ? WriteValue(value.Path()) : Data();
   }
+};
+
+/// Builds templates before they are first needed, a few each frame, so that making a level or a
+/// shelf does not build all of its templates in one frame. What a template is built from comes
+/// before it, and what it uses after. A count rather than a time keeps a run that repeats the same.
+class TemplatePreparation {
+ public:
+  /// Queues the template and all that it uses, however deep.
+  static void Prepare(const std::shared_ptr<TemplateFile>& file);
+  /// Nothing waits.
+  static bool IsDone();
+  /// Built, with all that it uses.
+  static bool IsReady(const TemplateFile& file);
+  /// Builds up to `count` of the templates that wait. For the app.
+  static void Work(int count);
 };
 
 /// Copies the object of `original` with all beneath it, pointing references inside the copy at the

@@ -1,4 +1,6 @@
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "engine/assets/asset_files.h"
@@ -72,6 +74,13 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string_view bytes, std::strin
   const size_t sampleBytes = format->bits / 8;
   const size_t frames = data->size() / sampleBytes / clip->channels;
   clip->samples.resize(frames * clip->channels);
+  if constexpr (std::endian::native == std::endian::little) {
+    // In the file's order already: long music is copied rather than read a sample at a time.
+    if (sampleBytes == 2) {
+      std::memcpy(clip->samples.data(), data->data(), clip->samples.size() * 2);
+      return clip;
+    }
+  }
   for (size_t i = 0; i < clip->samples.size(); ++i) {
     clip->samples[i] = sampleBytes == 2
                            ? static_cast<int16_t>(Little(*data, 2 * i, 2))

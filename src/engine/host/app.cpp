@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/assets/asset.h"
+#include "engine/assets/template.h"
 #include "engine/core/app_local.h"
 #include "engine/core/fault.h"
 #include "engine/core/log.h"
@@ -22,6 +23,9 @@ namespace {
 
 // After a stall the game runs late rather than leaping ahead.
 constexpr float kLongestFrame = 1.0f / 3;
+// How many templates a frame builds ahead of their use. Each is one file, without what it is built
+// from, which comes first.
+constexpr int kTemplatesPerFrame = 3;
 
 }  // namespace
 
@@ -63,6 +67,7 @@ void App::Step(float seconds) {
   world.LateUpdate();
 
   world.EndFrame();
+  if (!TemplatePreparation::IsDone()) TemplatePreparation::Work(kTemplatesPerFrame);
   Assets::EndFrame();
   Store::Commit();
 }

@@ -40,6 +40,10 @@ class Component : public Object {
   virtual void OnDisable() {}
   /// Only after an `OnCreate`. The whole tree that is going is still there.
   virtual void OnDestroy() {}
+  /// On the component of a scene's template, while the scene loads asynchronously and before any
+  /// of its objects is made: it may have the templates that it needs first built ahead, with
+  /// `TemplatePreparation`. `scene` is the template's root, where nothing is awake.
+  virtual void OnPrepare(SceneObject& scene) { (void)scene; }
 
  private:
   friend class SceneObject;

@@ -9,10 +9,6 @@
 namespace toyshelf {
 namespace {
 
-// An asynchronous load reads the file at the end of one frame and makes the objects at the end of
-// the next.
-constexpr int kAsyncFrames = 1;
-
 Template<> SceneTemplate(const std::string& name) {
   const auto scene = Template<>::Load("scenes/" + name);
   if (!scene) throw AssetError("there is no scene '" + name + "'");
@@ -53,11 +49,18 @@ void World::Unload(int scene) {
 void World::ServeRequests() {
   for (Request& request : std::exchange(requests, {})) {
     Guarded([&] {
-      if (request.framesLeft > 0) {
-        --request.framesLeft;
-        SceneTemplate(request.name);
-        return requests.push_back(request);
+      if (request.preparing && !request.isPrepareCalled && request.preparing->IsBuilt()) {
+        // Its components know what else they need first.
+        request.isPrepareCalled = true;
+        SceneObject& scene = request.preparing->Root();
+        scene.Walk(
+            [&](SceneObject& object) {
+              for (const auto& component : object.Components()) component->OnPrepare(scene);
+            },
+            Inactive::Include);
       }
+      // A scene that cannot be built fails below, as a load that is not asynchronous does.
+      if (request.preparing && !TemplatePreparation::IsDone()) return requests.push_back(request);
       const auto old = std::ranges::find(scenes, request.name, &Scene::name);
       const bool isReplacing = request.isReload && old != scenes.end();
       const bool wasActive = isReplacing && old->id == activeScene;
@@ -81,8 +84,11 @@ void Scenes::Load(const std::string& name, LoadMode mode) {
 }
 
 std::shared_ptr<const SceneLoad> Scenes::LoadAsync(const std::string& name, LoadMode mode) {
+  // Its templates are built a share of each frame, and its objects made once they all are.
   const auto load = std::make_shared<SceneLoad>();
-  World::Current().requests.push_back({name, mode, false, kAsyncFrames, load});
+  const auto scene = Assets::Load<TemplateFile>("scenes/" + name);
+  TemplatePreparation::Prepare(scene);
+  World::Current().requests.push_back({name, mode, false, scene, false, load});
   return load;
 }
 

@@ -8,6 +8,8 @@
 
 namespace toyshelf {
 
+class TemplateFile;
+
 /// Owns the running app's scenes and takes their components through the frame. The game uses it
 /// through `Scenes`, `SceneObject` and `Component`.
 class World {
@@ -49,7 +51,10 @@ class World {
     std::string name;
     LoadMode mode;
     bool isReload = false;
-    int framesLeft = 0;
+    /// For an asynchronous load, the scene's template, held while it and all it uses are built
+    /// over the frames before its objects are made.
+    std::shared_ptr<TemplateFile> preparing;
+    bool isPrepareCalled = false;
     std::shared_ptr<SceneLoad> load;
   };
   struct RunningRoutine : Object {

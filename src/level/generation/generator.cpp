@@ -116,6 +116,13 @@ std::vector<std::vector<std::string>> Generator::PregeneratedPaths() const {
   return paths;
 }
 
+std::vector<std::vector<std::string>> Generator::ForeseenPaths() const {
+  if (currentPregeneratedChunks) return PregeneratedPaths();
+  Generator copy = *this;
+  copy.FillPregeneratedChunks();
+  return copy.PregeneratedPaths();
+}
+
 std::vector<ChunkPathsByGroup>& Generator::ChunkPathsByGroups() {
   if (!currentChunkPathsByGroups) currentChunkPathsByGroups = chunkPathsByGroups;
   return *currentChunkPathsByGroups;

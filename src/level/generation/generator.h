@@ -100,6 +100,9 @@ class Generator final : public Asset {
   int PregeneratedLevelsCount() const { return static_cast<int>(pregeneratedChunksPaths.size()); }
   /// The level list in use, level 1 first.
   std::vector<std::vector<std::string>> PregeneratedPaths() const;
+  /// The same, worked out on a copy when the list is not built yet, so that this generator
+  /// builds it only when the game first asks.
+  std::vector<std::vector<std::string>> ForeseenPaths() const;
   const std::vector<std::string>& AllChunks() const { return allChunks; }
   bool IsTestLevel() const { return isTestLevel; }
   void SetTestLevel(bool value) { isTestLevel = value; }

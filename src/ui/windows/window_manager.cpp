@@ -61,6 +61,14 @@ void WindowManager::PayCoinsInFlight() {
   SetCoinsInFlight(0);
 }
 
+void WindowManager::OnPrepare(SceneObject&) {
+  for (const WindowByType& row : windowsPrefabPaths) {
+    if (row.windowType == WindowType::MenuScreen) {
+      TemplatePreparation::Prepare(Assets::Load<TemplateFile>(ResourcePath(row.windowPath)));
+    }
+  }
+}
+
 void WindowManager::OnCreate() {
   PayCoinsInFlight();
   // A developer window that was only hidden comes back.

@@ -83,6 +83,8 @@ class WindowManager final : public Singleton<WindowManager> {
 
  private:
   void OnCreate() override;
+  /// The home screen, which the game opens as soon as it starts, is built while the scene loads.
+  void OnPrepare(SceneObject& scene) override;
   /// Adds to the balance what was in flight when the game last stopped.
   static void PayCoinsInFlight();
 

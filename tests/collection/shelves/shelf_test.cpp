@@ -91,6 +91,10 @@ TEST_F(ShelfTest, ModelsStandMergedUntilOneIsPickedAndFlownOnesToo) {
   const Ref<Shelf> shelf = MakeShelf();
   shelf->SetLevels({"locations/farm", "locations/harbour", "locations/a3"}, 6, 2);
   shelf->CreateLevels();
+  // Their parts' models are built over the next frames, and they stand then, in place order.
+  EXPECT_THAT(Holders(shelf), ElementsAre("box@Place2"));
+  for (int frame = 0; frame < 120 && shelf->ExistedChunks().size() < 2; ++frame) Step();
+  EXPECT_THAT(Holders(shelf), ElementsAre("model@Place0", "model@Place1", "box@Place2"));
   const auto drawing = [](const Ref<LocationChunk>& model) {
     int count = 0;
     for (const Ref<MeshRenderer>& renderer : model->object->GetAllInChildren<MeshRenderer>()) {

@@ -92,6 +92,29 @@ children:
   EXPECT_EQ(button->target->label, "text");
 }
 
+TEST_F(TemplateTest, IsPreparedAFewAFrameWhatItIsBuiltFromFirstAndWhatItUsesAfter) {
+  const auto prepared = Assets::Load<TemplateFile>("core/prepared");
+  const auto button = Assets::Load<TemplateFile>("core/button");
+  const auto part = Assets::Load<TemplateFile>("core/prepared_part");
+  TemplatePreparation::Prepare(prepared);
+  TemplatePreparation::Work(1);
+  EXPECT_TRUE(button->IsBuilt());
+  EXPECT_FALSE(prepared->IsBuilt());
+  TemplatePreparation::Work(1);
+  EXPECT_TRUE(prepared->IsBuilt());
+  EXPECT_FALSE(part->IsBuilt());
+  EXPECT_FALSE(TemplatePreparation::IsReady(*prepared));
+  // The part names the first again, which is neither built twice nor waited for.
+  TemplatePreparation::Work(1);
+  EXPECT_TRUE(TemplatePreparation::IsDone());
+  EXPECT_TRUE(TemplatePreparation::IsReady(*prepared));
+
+  // A broken one is passed over; whoever needs it meets the error.
+  TemplatePreparation::Prepare(Assets::Load<TemplateFile>("core/broken"));
+  EXPECT_NO_THROW(TemplatePreparation::Work(5));
+  EXPECT_TRUE(TemplatePreparation::IsDone());
+}
+
 TEST_F(TemplateTest, ReferencesByPathAndByNameAndCopiesThem) {
   const Ref<SceneObject> original = Spawn(R"(
 name: Root

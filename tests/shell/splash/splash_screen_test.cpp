@@ -49,9 +49,11 @@ class SplashScreenTest : public ServicesTest {
 TEST_F(SplashScreenTest, LoadsTheGameSceneBeneathAndFadesOnceTheBarIsFull) {
   Launch();
   EXPECT_FALSE(Store::HasKey(SplashScreen::IS_FIRST_LOADING));
+  // The load starts after the second of waiting, and its templates take some frames.
   const float loaded = StepUntilLoaded();
-  EXPECT_NEAR(loaded, 1, 0.1f);
-  Run(1);
+  EXPECT_GT(loaded, 1);
+  ASSERT_LT(loaded, 2.5f) << "the load outran the bar";
+  Run(2.8f - loaded);
   EXPECT_GT(Bar(), 0.5f);
   EXPECT_FALSE(fadeStart);
   Run(2.5f);
@@ -84,7 +86,7 @@ TEST_F(SplashScreenTest, ALoadSlowerThanTheBarFadesAsSoonAsItIsDone) {
 TEST_F(SplashScreenTest, ASplashThatWaitsForTheAdsKitLoadsAsSoonAsItIsReady) {
   Launch();
   *Fields::Of(*splash).Find<bool>("isNeedLoadSceneAfterVelnor") = true;
-  EXPECT_NEAR(StepUntilLoaded(), 1, 0.1f);
+  EXPECT_LT(StepUntilLoaded(), 2.5f);
   Run(2.5f);
   EXPECT_TRUE(fadeEnd);
   EXPECT_EQ(Scenes::Active(), "Main");
