@@ -35,15 +35,42 @@ std::optional<Rect> Intersect(const std::optional<Rect>& first, Rect second) {
   return Rect{glm::max(first->min, second.min), glm::min(first->max, second.max)};
 }
 
-void LayOut(SceneObject& node) {
-  if (!node.IsActive()) return;
-  for (int i = 0; i < node.ChildCount(); ++i) LayOut(node.Child(i));
-  // A fitter asks a group how large it would be, which does not depend on its own size.
-  for (const Ref<ContentSizeFitter>& fitter : node.GetAll<ContentSizeFitter>()) {
-    if (fitter->IsRunning()) fitter->Fit();
+/// How far below `root` the object is, or -1 when it is not under it.
+int DepthUnder(const SceneObject& object, const SceneObject& root) {
+  int depth = 0;
+  for (const SceneObject* at = &object; at; at = at->Parent().Get(), ++depth) {
+    if (at == &root) return depth;
   }
-  for (const Ref<LayoutGroup>& group : node.GetAll<LayoutGroup>()) {
-    if (group->IsRunning()) group->Arrange();
+  return -1;
+}
+
+/// The running fitters and groups under `root`, the deepest first, so that what a group arranges
+/// has its size. On one object the fitter goes first: it asks the group how large it would be,
+/// which does not depend on the group's own size. Taken from the lists of running ones rather
+/// than looked for on every object, which a large canvas would do each frame.
+void LayOut(const SceneObject& root) {
+  struct Step {
+    int depth = 0;
+    ContentSizeFitter* fitter = nullptr;
+    LayoutGroup* group = nullptr;
+  };
+  std::vector<Step> steps;
+  for (ContentSizeFitter* fitter : Tracked<ContentSizeFitter>::All()) {
+    if (const int depth = DepthUnder(*fitter->object, root); depth >= 0) {
+      steps.push_back({depth, fitter, nullptr});
+    }
+  }
+  for (LayoutGroup* group : Tracked<LayoutGroup>::All()) {
+    if (const int depth = DepthUnder(*group->object, root); depth >= 0) {
+      steps.push_back({depth, nullptr, group});
+    }
+  }
+  std::ranges::stable_sort(steps, [](const Step& a, const Step& b) {
+    return a.depth != b.depth ? a.depth > b.depth : a.fitter && !b.fitter;
+  });
+  for (const Step& step : steps) {
+    if (step.fitter) step.fitter->Fit();
+    if (step.group) step.group->Arrange();
   }
 }
 

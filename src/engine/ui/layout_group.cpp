@@ -3,10 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/tracked.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 
 namespace toyshelf {
+
+void LayoutGroup::OnEnable() { Tracked<LayoutGroup>::Add(this); }
+
+void LayoutGroup::OnDisable() { Tracked<LayoutGroup>::Remove(this); }
+
+void ContentSizeFitter::OnEnable() { Tracked<ContentSizeFitter>::Add(this); }
+
+void ContentSizeFitter::OnDisable() { Tracked<ContentSizeFitter>::Remove(this); }
 
 void LayoutGroup::Describe(Fields& fields) {
   fields("padding", padding)("spacing", spacing)("childAlignment", childAlignment);

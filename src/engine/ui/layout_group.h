@@ -25,6 +25,9 @@ class LayoutGroup : public Component {
   Align childAlignment = Align::TopLeft;
 
  protected:
+  // Canvases lay out the running ones.
+  void OnEnable() override;
+  void OnDisable() override;
   std::vector<UiRect*> Children() const;
   /// Moves a child so that its top left corner is `offset` from the top left of the padded rect.
   void PlaceChild(UiRect& child, Vec2 offset) const;
@@ -91,6 +94,10 @@ class ContentSizeFitter final : public Component {
 
   bool fitsWidth = false;
   bool fitsHeight = true;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace toyshelf

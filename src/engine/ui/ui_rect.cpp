@@ -17,13 +17,26 @@ void UiRect::OnCreate() {
   Place();
 }
 
-UiRect* UiRect::ParentRect() const {
-  const Ref<SceneObject> parent = object->Parent();
-  return parent ? parent->Get<UiRect>().Get() : nullptr;
+const UiRect::Links& UiRect::Linked() const {
+  const SceneObject* parent = object->Parent().Get();
+  const size_t own = object->Components().size();
+  const size_t parentCount = parent ? parent->Components().size() : 0;
+  if (links.owner != object.Get() || links.parent != parent || links.ownComponents != own ||
+      links.parentComponents != parentCount || links.hadParentRect != bool(links.parentRect) ||
+      links.hadCanvas != bool(links.canvas)) {
+    links = {object.Get(), parent, own, parentCount};
+    links.parentRect = parent ? parent->Get<UiRect>() : Ref<UiRect>();
+    links.canvas = object->Get<Canvas>();
+    links.hadParentRect = bool(links.parentRect);
+    links.hadCanvas = bool(links.canvas);
+  }
+  return links;
 }
 
+UiRect* UiRect::ParentRect() const { return Linked().parentRect.Get(); }
+
 Vec2 UiRect::Size() const {
-  if (const Ref<Canvas> canvas = object->Get<Canvas>()) return canvas->Size();
+  if (const Ref<Canvas>& canvas = Linked().canvas) return canvas->Size();
   const UiRect* parent = ParentRect();
   return (parent ? parent->Size() * (anchorMax - anchorMin) : Vec2()) + sizeDelta;
 }
@@ -83,7 +96,7 @@ void UiRect::SetPivot(Vec2 value) {
 
 void UiRect::Place() {
   if (!object) return;
-  if (const Ref<Canvas> canvas = object->Get<Canvas>()) {
+  if (const Ref<Canvas> canvas = Linked().canvas) {
     // The root rect covers the screen, whose pixels its world positions are.
     const float scale = canvas->ScaleFactor();
     const Vec2 origin = canvas->Size() * scale * pivot;

@@ -4,6 +4,8 @@
 
 namespace toyshelf {
 
+class Canvas;
+
 /// Gives its object a rectangle, in canvas units, that hangs by anchors on its parent's. It keeps
 /// the object's local position and the anchored position in step, whichever of them is set. On a
 /// screen canvas, world positions are screen pixels. A rect with no rect above it hangs on a
@@ -41,8 +43,23 @@ class UiRect final : public Component {
   void Place();
 
  private:
+  /// Its parent's rect and its own canvas, looked up again only when its object, its parent or
+  /// the number of components of either has changed: a large canvas asks for them many times a
+  /// frame, and each lookup tries every component.
+  struct Links {
+    const SceneObject* owner = nullptr;
+    const SceneObject* parent = nullptr;
+    size_t ownComponents = 0;
+    size_t parentComponents = 0;
+    Ref<UiRect> parentRect;
+    Ref<Canvas> canvas;
+    bool hadParentRect = false;
+    bool hadCanvas = false;
+  };
+
   void OnCreate() override;
 
+  const Links& Linked() const;
   UiRect* ParentRect() const;
   /// Where in the parent's space the anchored position counts from.
   Vec2 AnchorOrigin() const;
@@ -57,6 +74,7 @@ class UiRect final : public Component {
   mutable Vec2 placedOrigin;
   mutable Vec2 placedAt;
   bool isPlaced = false;
+  mutable Links links;
 };
 
 }  // namespace toyshelf

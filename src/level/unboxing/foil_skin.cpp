@@ -20,9 +20,11 @@ float Puff(float along, float seal) {
   return std::sqrt(rise * (2 - rise));
 }
 
+/// Closer than the ragdoll's bones shiver as they lie in a heap, a hundredth of a unit: under a
+/// pixel from the camera over the table.
 bool IsNear(const Mat4& a, const Mat4& b) {
   for (int column = 0; column < 4; ++column) {
-    if (glm::any(glm::greaterThan(glm::abs(a[column] - b[column]), Vec4(1e-4f)))) return false;
+    if (glm::any(glm::greaterThan(glm::abs(a[column] - b[column]), Vec4(1e-2f)))) return false;
   }
   return true;
 }
