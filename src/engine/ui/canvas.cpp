@@ -74,10 +74,12 @@ void LayOut(const SceneObject& root) {
   }
 }
 
-void PlaceAll(SceneObject& node) {
+/// From the top down, each rect given its parent's size rather than working it out again.
+void PlaceAll(SceneObject& node, Vec2 parentSize) {
   if (!node.IsActive()) return;
-  if (const Ref<UiRect> rect = node.Get<UiRect>()) rect->Place();
-  for (int i = 0; i < node.ChildCount(); ++i) PlaceAll(node.Child(i));
+  Vec2 size;
+  if (const Ref<UiRect> rect = node.Get<UiRect>()) size = rect->PlaceWithin(parentSize);
+  for (int i = 0; i < node.ChildCount(); ++i) PlaceAll(node.Child(i), size);
 }
 
 }  // namespace
@@ -114,7 +116,7 @@ void Canvas::OnDisable() {
 
 void Canvas::Refresh() {
   LayOut(*object);
-  PlaceAll(*object);
+  PlaceAll(*object, {});
 }
 
 std::vector<Ref<Graphic>> Canvas::Raycast(Vec2 screenPoint) {

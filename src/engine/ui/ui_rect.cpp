@@ -96,16 +96,35 @@ void UiRect::SetPivot(Vec2 value) {
 
 void UiRect::Place() {
   if (!object) return;
-  if (const Ref<Canvas> canvas = Linked().canvas) {
-    // The root rect covers the screen, whose pixels its world positions are.
-    const float scale = canvas->ScaleFactor();
-    const Vec2 origin = canvas->Size() * scale * pivot;
-    object->SetLocalScale(Vec3(scale, scale, 1));
-    object->SetPosition(Vec3(origin, 0));
-    return;
-  }
+  if (const Ref<Canvas> canvas = Linked().canvas) return PlaceOnCanvas(*canvas);
   Adopt();
-  const Vec2 origin = AnchorOrigin();
+  PlaceAt(AnchorOrigin());
+}
+
+Vec2 UiRect::PlaceWithin(Vec2 parentSize) {
+  const Links& linked = Linked();
+  if (const Ref<Canvas> canvas = linked.canvas) {
+    PlaceOnCanvas(*canvas);
+    return canvas->Size();
+  }
+  const UiRect* parent = linked.parentRect.Get();
+  if (!parent) parentSize = {};
+  Adopt();
+  // As `AnchorOrigin`, from the size the canvas has worked out already.
+  PlaceAt(parent ? -parent->pivot * parentSize + parentSize * glm::mix(anchorMin, anchorMax, pivot)
+                 : Vec2());
+  return parentSize * (anchorMax - anchorMin) + sizeDelta;
+}
+
+void UiRect::PlaceOnCanvas(const Canvas& canvas) {
+  // The root rect covers the screen, whose pixels its world positions are.
+  const float scale = canvas.ScaleFactor();
+  const Vec2 origin = canvas.Size() * scale * pivot;
+  object->SetLocalScale(Vec3(scale, scale, 1));
+  object->SetPosition(Vec3(origin, 0));
+}
+
+void UiRect::PlaceAt(Vec2 origin) {
   const Vec3 local = object->LocalPosition();
   const Vec2 at = origin + anchoredPosition;
   if (Vec2(local) != at) object->SetLocalPosition(Vec3(at, local.z));

@@ -41,6 +41,9 @@ class UiRect final : public Component {
   /// Puts the object where its anchors and anchored position say. Canvases do it for all their
   /// rects each frame; call it after changing a parent to see the result at once.
   void Place();
+  /// The same, for a canvas placing its rects from the top down, given the size of the rect
+  /// above, which a rect with none above it does not use. Gives its own size.
+  Vec2 PlaceWithin(Vec2 parentSize);
 
  private:
   /// Its parent's rect and its own canvas, looked up again only when its object, its parent or
@@ -65,6 +68,10 @@ class UiRect final : public Component {
   Vec2 AnchorOrigin() const;
   /// Takes up a local position that someone else has set since the last `Place`.
   void Adopt() const;
+  /// Puts the anchored position at `origin` in the parent's space.
+  void PlaceAt(Vec2 origin);
+  /// Of a root rect, which covers its canvas.
+  void PlaceOnCanvas(const Canvas& canvas);
 
   Vec2 anchorMin{0.5f};
   Vec2 anchorMax{0.5f};
