@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "collection/collection/collection_manager.h"
+#include "engine/assets/template.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/host/store.h"
@@ -35,6 +36,12 @@
 #include "ui/windows/window_manager.h"
 
 namespace toyshelf {
+namespace {
+
+// Seconds after the game scene is made.
+constexpr float kPrepareBigLevelsDelay = 1;
+
+}  // namespace
 
 void BigLevelController::Describe(Fields& fields) {
   fields("scrollSensor", scrollSensor)("valueForAutoScrollLevel", valueForAutoScrollLevel);
@@ -100,6 +107,16 @@ void BigLevelController::OnCreate() {
   BigLevelStorage::LoadAllInfo(*list);
   loaderHelper = std::make_unique<LoaderHelper<LocationChunk>>(
       static_cast<int>(list->BigLevelsSettings().size()));
+  // Built a few a frame once the first level stands, so that opening one does not build all its
+  // parts at once.
+  Sequence(this)
+      .AppendInterval(kPrepareBigLevelsDelay)
+      .AppendCallback({this, [list] {
+                         for (const BigLevelSettings& settings : list->BigLevelsSettings()) {
+                           TemplatePreparation::Prepare(
+                               Assets::Load<TemplateFile>(settings.ResourcePath()));
+                         }
+                       }});
   for (const BigLevelSettings& settings : list->BigLevelsSettings()) {
     BigLevelInfo info;
     info.key = settings.bigLevelKey.substr(0, settings.bigLevelKey.rfind(".yaml"));

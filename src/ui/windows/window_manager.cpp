@@ -28,6 +28,8 @@ REGISTER_COMPONENT(WindowManager);
 namespace {
 
 constexpr const char* kCoinsInFlightKey = "coins_in_flight";
+// Seconds after the game scene is made.
+constexpr float kPrepareWindowsDelay = 1;
 
 void SetCoinsInFlight(int coins) { Store::SetInt(kCoinsInFlightKey, std::max(0, coins)); }
 
@@ -70,6 +72,15 @@ void WindowManager::OnPrepare(SceneObject&) {
 }
 
 void WindowManager::OnCreate() {
+  // The others are built a few a frame once the first level stands, before a button opens one.
+  Sequence(this)
+      .AppendInterval(kPrepareWindowsDelay)
+      .AppendCallback({this, [this] {
+                         for (const WindowByType& row : windowsPrefabPaths) {
+                           TemplatePreparation::Prepare(
+                               Assets::Load<TemplateFile>(ResourcePath(row.windowPath)));
+                         }
+                       }});
   PayCoinsInFlight();
   // A developer window that was only hidden comes back.
   TouchManager::OnDebug.Subscribe(this, [this] {
