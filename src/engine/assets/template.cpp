@@ -143,21 +143,20 @@ void TemplatePreparation::Work(int count) {
   while (!state.waiting.empty() && built < count) {
     Waiting& top = state.waiting.back();
     const std::shared_ptr<TemplateFile> file = top.file;
-    if (file->IsBuilt()) {
-      state.waiting.pop_back();
-      for (const auto& used : file->Uses()) Queue(used);
-      continue;
-    }
-    if (!std::exchange(top.isOpened, true)) {
-      for (const auto& from : file->BuiltFrom()) Queue(from);
-      continue;
-    }
-    state.waiting.pop_back();
-    ++built;
     try {
-      file->Root();
+      if (file->IsBuilt()) {
+        state.waiting.pop_back();
+      } else if (!std::exchange(top.isOpened, true)) {
+        for (const auto& from : file->BuiltFrom()) Queue(from);
+        continue;
+      } else {
+        state.waiting.pop_back();
+        ++built;
+        file->Root();
+      }
     } catch (const AssetError& error) {
       // Whoever needs it meets the same error, where it can be handled.
+      std::erase_if(state.waiting, [&](const Waiting& each) { return each.file == file; });
       LogWarning("{}", error.what());
       continue;
     }

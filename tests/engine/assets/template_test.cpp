@@ -109,8 +109,10 @@ TEST_F(TemplateTest, IsPreparedAFewAFrameWhatItIsBuiltFromFirstAndWhatItUsesAfte
   EXPECT_TRUE(TemplatePreparation::IsDone());
   EXPECT_TRUE(TemplatePreparation::IsReady(*prepared));
 
-  // A broken one is passed over; whoever needs it meets the error.
+  // A broken one, or one that does not even read, is passed over; whoever needs it meets the
+  // error.
   TemplatePreparation::Prepare(Assets::Load<TemplateFile>("core/broken"));
+  TemplatePreparation::Prepare(Assets::Load<TemplateFile>("core/unreadable"));
   EXPECT_NO_THROW(TemplatePreparation::Work(5));
   EXPECT_TRUE(TemplatePreparation::IsDone());
 }
