@@ -28,6 +28,8 @@ void AudioMrg::OnStart() {
   ApplySoundState();
 }
 
+void AudioMrg::OnPrepare(SceneObject&) { Clip(AudioClipPath::bgm); }
+
 void AudioMrg::PlaySound(std::string_view path, bool loop) {
   if (const auto clip = Clip(path)) audioSourcePool->Play(clip, loop);
   ApplySoundState();

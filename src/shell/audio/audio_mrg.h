@@ -44,6 +44,8 @@ class AudioMrg final : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
+  /// The music, which is long, is read while the scene loads, ahead of its start.
+  void OnPrepare(SceneObject& scene) override;
   static void ApplySoundState();
   static std::shared_ptr<AudioClip> Clip(std::string_view path);
 
