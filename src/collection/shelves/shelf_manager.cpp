@@ -45,15 +45,24 @@ void ShelfManager::OnPrepare(SceneObject& scene) {
   if (levels.empty() || !levels.front()->GetGenerator() || shelfPrefabs.empty()) return;
   const std::vector<std::string> paths =
       LevelPaths(levels.front()->GetGenerator()->ForeseenPaths());
-  const int completed = ProgressManager::LastCompletedLevel();
-  const int shelf = GetNeededShelvesCount(completed) - 1;
+  const int shelf = GetNeededShelvesCount(ProgressManager::LastCompletedLevel()) - 1;
   if (shelf < 0) return;
-  const int start = StartIndexOfShelf(shelf);
-  const int places = shelfPrefabs[static_cast<size_t>(shelf) % shelfPrefabs.size()]->ChunksCount();
-  for (int i = start; i < start + places && i < static_cast<int>(paths.size()); ++i) {
-    const std::string& path = paths[static_cast<size_t>(i)];
+  for (const std::string& path : PlacePaths(paths, shelf)) {
     if (!path.empty()) TemplatePreparation::Prepare(Assets::Load<TemplateFile>(path));
   }
+}
+
+std::vector<std::string> ShelfManager::PlacePaths(const std::vector<std::string>& levelPaths,
+                                                  int shelfIndex) const {
+  const int start = StartIndexOfShelf(shelfIndex);
+  const int places =
+      shelfPrefabs.at(static_cast<size_t>(shelfIndex) % shelfPrefabs.size())->ChunksCount();
+  std::vector<std::string> paths;
+  for (int i = start; i < start + places; ++i) {
+    paths.push_back(i < static_cast<int>(levelPaths.size()) ? levelPaths[static_cast<size_t>(i)]
+                                                            : std::string());
+  }
+  return paths;
 }
 
 std::vector<std::string> ShelfManager::LevelPaths() {
@@ -101,12 +110,7 @@ Ref<Shelf> ShelfManager::CreateShelfByIndex(const std::vector<std::string>& leve
       shelfPrefabs.at(static_cast<size_t>(shelvesCount) % shelfPrefabs.size());
   const Ref<Shelf> shelf = Instantiate(prefab, shelParent);
   const int start = StartIndexOfShelf(shelvesCount);
-  std::vector<std::string> paths;
-  for (int i = start; i < start + shelf->ChunksCount(); ++i) {
-    paths.push_back(i < static_cast<int>(levelPaths.size()) ? levelPaths[static_cast<size_t>(i)]
-                                                            : std::string());
-  }
-  shelf->SetLevels(std::move(paths), start, completedLevelsCount - start);
+  shelf->SetLevels(PlacePaths(levelPaths, shelvesCount), start, completedLevelsCount - start);
   return shelf;
 }
 

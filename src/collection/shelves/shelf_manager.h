@@ -117,6 +117,9 @@ class ShelfManager final : public Singleton<ShelfManager> {
   /// The location path of each level index, from the generator's level list.
   static std::vector<std::string> LevelPaths();
   static std::vector<std::string> LevelPaths(const std::vector<std::vector<std::string>>& levels);
+  /// The location path of each place of the shelf at `shelfIndex`, empty past the last level.
+  std::vector<std::string> PlacePaths(const std::vector<std::string>& levelPaths,
+                                      int shelfIndex) const;
 
   float delayForCreateEnvironment = 0.3f;  ///< Seconds into the room move's middle step.
   float moveShelfToRoomYOffset = 0;
