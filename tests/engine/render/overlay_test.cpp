@@ -1,5 +1,6 @@
 #include "engine/render/overlay.h"
 
+#include "engine/render/gpu/textures.h"
 #include "render_test.h"
 
 namespace toyshelf {
@@ -48,6 +49,36 @@ TEST_F(OverlayTest, ClipsAndDrawsCoverageInTheVertexColour) {
   EXPECT_NEAR(covered.b, 1, 0.02f);
   const Color bare = At(picture, {100, 700});
   EXPECT_GT(bare.r, 0.3f) << "the desk shows where there is no coverage";
+}
+
+TEST_F(OverlayTest, APictureDrawnSmallShowsTheAverageOfItsPixels) {
+  SpawnDesk();
+  // Black and white pixels by turns, drawn at a twentieth of their size. Sampled off the centre of
+  // its pixel, the picture itself would give mostly one of the two.
+  std::vector<uint8_t> checks;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const uint8_t value = (x + y) % 2 ? 255 : 0;
+      checks.insert(checks.end(), {value, value, value, 255});
+    }
+  }
+  const Items overlay(
+      {{Texture::FromPixels(64, 64, checks), false, Square({{300, 100}, {303, 103}}, kWhite)}});
+  const Picture picture = Draw("overlay_small");
+  EXPECT_NEAR(At(picture, {300, 100}).r, 0.5f, 0.03f);
+}
+
+TEST(HalfSize, AveragesEachTwoByTwoAndKeepsALoneRowOrColumn) {
+  // Two by two RGBA pixels: the red and green of each differ.
+  const std::vector<uint8_t> square = {0,   10, 0, 255, 100, 20, 0, 255,
+                                       200, 30, 0, 255, 255, 41, 0, 0};
+  EXPECT_EQ(gpu::HalfSize(square, 2, 2), (std::vector<uint8_t>{139, 25, 0, 191}));
+  // Three wide: the third column falls away, as the smaller level is one wide.
+  const std::vector<uint8_t> row = {10, 0, 0, 0, 20, 0, 0, 0, 90, 0, 0, 0};
+  EXPECT_EQ(gpu::HalfSize(row, 3, 1), (std::vector<uint8_t>{15, 0, 0, 0}));
+  // One high: the row is counted twice.
+  const std::vector<uint8_t> pair = {0, 0, 0, 0, 3, 0, 0, 0};
+  EXPECT_EQ(gpu::HalfSize(pair, 2, 1), (std::vector<uint8_t>{2, 0, 0, 0}));
 }
 
 }  // namespace

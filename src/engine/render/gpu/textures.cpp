@@ -1,5 +1,7 @@
 #include "engine/render/gpu/textures.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/texture.h"
@@ -22,7 +24,17 @@ void Upload(uint32_t id, const Texture& texture) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                texture.Pixels().data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // The smaller levels are made here rather than by the driver: the software renderer makes them
+  // with shaders of its own, and compiling those held up the first picture by a quarter second.
+  std::vector<uint8_t> level;
+  const std::vector<uint8_t>* above = &texture.Pixels();
+  for (GLint index = 1, w = width, h = height; w > 1 || h > 1; ++index) {
+    level = HalfSize(*above, w, h);
+    w = std::max(w / 2, 1);
+    h = std::max(h / 2, 1);
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    above = &level;
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -30,6 +42,29 @@ void Upload(uint32_t id, const Texture& texture) {
 }
 
 }  // namespace
+
+std::vector<uint8_t> HalfSize(const std::vector<uint8_t>& pixels, int width, int height) {
+  const int w = std::max(width / 2, 1);
+  const int h = std::max(height / 2, 1);
+  std::vector<uint8_t> half(static_cast<size_t>(w) * h * 4);
+  const auto at = [&](int x, int y) {
+    return &pixels[(static_cast<size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) *
+                   4];
+  };
+  uint8_t* out = half.data();
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const uint8_t* a = at(2 * x, 2 * y);
+      const uint8_t* b = at(2 * x + 1, 2 * y);
+      const uint8_t* c = at(2 * x, 2 * y + 1);
+      const uint8_t* d = at(2 * x + 1, 2 * y + 1);
+      for (int channel = 0; channel < 4; ++channel) {
+        *out++ = static_cast<uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
 
 Textures::Textures() {
   glGenTextures(1, &white);

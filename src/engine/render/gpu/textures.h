@@ -3,12 +3,18 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace toyshelf {
 class Texture;
 }
 
 namespace toyshelf::gpu {
+
+/// The next smaller level of a picture's mipmap chain: half as wide and high, rounded down but at
+/// least one, each pixel the average of the two by two it covers (a lone last row or column is
+/// counted twice). The pixels are RGBA, eight bits each.
+std::vector<uint8_t> HalfSize(const std::vector<uint8_t>& pixels, int width, int height);
 
 /// The GPU's copy of each picture drawn, sent on first use and again when its pixels change. A
 /// camera's target has no pixels to send: it only gets its size.
