@@ -51,6 +51,19 @@ TEST_F(OverlayTest, ClipsAndDrawsCoverageInTheVertexColour) {
   EXPECT_GT(bare.r, 0.3f) << "the desk shows where there is no coverage";
 }
 
+TEST_F(OverlayTest, AShapeClearAtEveryCornerIsNotDrawn) {
+  SpawnDesk();
+  Draw("overlay_none");
+  const int bare = Graphics::Stats().drawCalls;
+  const Items overlay({
+      {nullptr, false, Square({{0, 0}, {540, 960}}, Color{0.2f, 0.1f, 0.3f, 0}),
+       Rect{{0, 0}, {540, 900}}},
+      {nullptr, false, Square({{0, 0}, {100, 100}}, Color{1, 1, 1, 0.5f})},
+  });
+  Draw("overlay_clear");
+  EXPECT_EQ(Graphics::Stats().drawCalls, bare + 1);
+}
+
 TEST_F(OverlayTest, APictureDrawnSmallShowsTheAverageOfItsPixels) {
   SpawnDesk();
   // Black and white pixels by turns, drawn at a twentieth of their size. Sampled off the centre of

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include <GLES3/gl3.h>
@@ -33,7 +34,13 @@ void Renderer::DrawOverlay(const std::vector<OverlaySource*>& sources, const Tar
   std::vector<uint32_t> indices;
   std::vector<Run> runs;
   for (const OverlayItem& item : items) {
-    if (item.geometry.indices.empty()) continue;
+    // Blending adds nothing of a shape that is clear at every corner, such as a faded dimmer, and
+    // one that covers the screen costs the software renderer milliseconds.
+    if (item.geometry.indices.empty() ||
+        std::ranges::all_of(item.geometry.vertices,
+                            [](const Vertex& v) { return v.color.a <= 0; })) {
+      continue;
+    }
     const uint32_t texture = textures.Get(item.texture);
     const bool isCoverage = item.isCoverage && item.texture;
     if (runs.empty() || runs.back().texture != texture || runs.back().isCoverage != isCoverage ||
