@@ -172,7 +172,7 @@ void Space::Remove(Collider& collider) {
   ColliderState* state = std::exchange(collider.state, nullptr);
   if (!state) return;
   Leave(*state);
-  if (state->owner) {
+  if (state->owner && state->isPart) {
     std::erase(state->owner->parts, state);
     state->owner->isShapeStale = true;
   }
@@ -196,7 +196,10 @@ void Space::Remove(Rigidbody& rigidbody) {
   if (!state) return;
   DropJointsOf(*state);
   Leave(*state);
-  for (ColliderState* part : state->parts) part->owner = nullptr;
+  for (ColliderState* part : state->parts) {
+    part->owner = nullptr;
+    part->isPart = false;
+  }
   for (const auto& collider : colliders) {
     if (collider->owner == state) {
       Leave(*collider);

@@ -56,6 +56,8 @@ struct ColliderState {
   std::unique_ptr<btCollisionObject> standalone;
   bool isInWorld = false;
   bool isShaped = false;
+  /// Whether it is listed among its owner's parts.
+  bool isPart = false;
   /// Of its object, when the collider last looked at it.
   uint32_t poseVersion = 0;
   int ownerSerial = -1;

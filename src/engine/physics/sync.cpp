@@ -42,10 +42,11 @@ void Space::SyncCollider(ColliderState& state) {
     BodyState* owner = attached ? attached->state : nullptr;
     if (owner != state.owner) {
       Leave(state);
-      if (state.owner) {
+      if (state.owner && state.isPart) {
         std::erase(state.owner->parts, &state);
         state.owner->isShapeStale = true;
       }
+      state.isPart = false;
       state.owner = owner;
     }
   }
@@ -55,8 +56,9 @@ void Space::SyncCollider(ColliderState& state) {
       KeyOf(collider, state.owner != nullptr, isMoved ? std::optional<Vec3>() : state.key.scale);
   const bool isReshaped = !state.isShaped || !(key == state.key);
   // Bullet may still look at the old shape until the collider leaves it.
-  const std::shared_ptr<btCollisionShape> previous = state.shape;
+  std::shared_ptr<btCollisionShape> previous;
   if (isReshaped) {
+    previous = std::move(state.shape);
     state.key = key;
     state.shape = MakeShape(key);
     state.isShaped = true;
@@ -65,12 +67,12 @@ void Space::SyncCollider(ColliderState& state) {
   const auto position = [&] { return object.ToWorld(key.center); };
   const auto rotation = [&] { return object.Rotation(); };
 
-  const bool isListed =
-      state.owner && std::ranges::find(state.owner->parts, &state) != state.owner->parts.end();
+  // Most colliders are parts of a body that has not moved: those look at nothing more.
+  const bool isListed = state.owner && state.isPart;
   if (state.owner && !collider.isTrigger && state.shape) {
     Leave(state);
-    const SceneObject& bodyObject = *state.owner->rigidbody->object;
-    if (!isListed || isReshaped || (isMoved && &object != &bodyObject)) {
+    if (!isListed || isReshaped || (isMoved && &object != state.owner->rigidbody->object)) {
+      const SceneObject& bodyObject = *state.owner->rigidbody->object;
       const Quat toBody = glm::conjugate(bodyObject.Rotation());
       const Vec3 partPosition = toBody * (position() - bodyObject.Position());
       const Quat partRotation = toBody * rotation();
@@ -80,6 +82,7 @@ void Space::SyncCollider(ColliderState& state) {
         state.partRotation = partRotation;
         state.owner->isShapeStale = true;
         if (!isListed) state.owner->parts.push_back(&state);
+        state.isPart = true;
       }
     }
     return;
@@ -87,6 +90,7 @@ void Space::SyncCollider(ColliderState& state) {
   if (isListed) {
     std::erase(state.owner->parts, &state);
     state.owner->isShapeStale = true;
+    state.isPart = false;
   }
   if (!state.shape) return Leave(state);
 
