@@ -5,6 +5,7 @@
 #include "collection/collection/collection_manager.h"
 #include "collection/shelves/box_placement.h"
 #include "collection/shelves/shelf_box.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_combiner.h"
@@ -37,6 +38,10 @@ void TurnShadowsOff(LocationChunk& location) {
 
 /// The merged mesh of a model standing on a shelf.
 constexpr const char* kMergedModelName = "MergedOnShelf";
+
+/// Copying a finished location onto the shelf and merging it takes a millisecond or two, so a
+/// full shelf stands its models over a few frames.
+constexpr int kModelsPerFrame = 2;
 
 /// The sticker step of the level being played, which knows how stickers are made and laid.
 Ref<StickerMechanicController> CurrentStickers() {
@@ -101,7 +106,8 @@ void Shelf::PlaceLevels(const std::vector<Template<LocationChunk>>& placedLocati
     if (!location) continue;
     if (i < completedOnShelfLevelsCount) {
       // A full shelf's models are built from dozens of files: too many for one frame.
-      if (waitingModels.empty() && TemplatePreparation::IsReady(*location.File())) {
+      if (waitingModels.empty() && TemplatePreparation::IsReady(*location.File()) &&
+          MayStandAnother()) {
         existedChunks.push_back(StandModel(i, location));
       } else {
         TemplatePreparation::Prepare(location.File());
@@ -113,7 +119,16 @@ void Shelf::PlaceLevels(const std::vector<Template<LocationChunk>>& placedLocati
   }
 }
 
+bool Shelf::MayStandAnother() const {
+  return standingFrame != Time::Frame() || stoodInFrame < kModelsPerFrame;
+}
+
 Ref<LocationChunk> Shelf::StandModel(int index, const Template<LocationChunk>& location) {
+  if (standingFrame != Time::Frame()) {
+    standingFrame = Time::Frame();
+    stoodInFrame = 0;
+  }
+  ++stoodInFrame;
   const Ref<LocationChunk> copy = CreateLevelChunk(index, location);
   copy->RemoveAllPhysicsElementsForAnimation();
   return copy;
@@ -125,7 +140,8 @@ void Shelf::OnUpdate() {
 
 void Shelf::StandWaitingModels(bool isNow) {
   while (!waitingModels.empty() &&
-         (isNow || TemplatePreparation::IsReady(*waitingModels.front().location.File()))) {
+         (isNow || (TemplatePreparation::IsReady(*waitingModels.front().location.File()) &&
+                    MayStandAnother()))) {
     const WaitingModel next = waitingModels.front();
     waitingModels.erase(waitingModels.begin());
     existedChunks.push_back(StandModel(next.index, next.location));

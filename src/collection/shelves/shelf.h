@@ -101,8 +101,11 @@ class Shelf final : public Component {
 
   void OnUpdate() override;
   void OnDestroy() override;
-  /// Stands the waiting models whose templates are built; with `isNow`, all of them at once.
+  /// Stands the waiting models whose templates are built, a few a frame; with `isNow`, all of
+  /// them at once.
   void StandWaitingModels(bool isNow);
+  /// Whether this frame may stand one more model without being told to.
+  bool MayStandAnother() const;
   Ref<LocationChunk> StandModel(int index, const Template<LocationChunk>& location);
 
   /// A copy of `location` stood on place `index` as a finished model.
@@ -134,6 +137,8 @@ class Shelf final : public Component {
   std::vector<Ref<LocationChunk>> existedChunks;
   /// The models of completed places that follow `existedChunks`, still being built.
   std::vector<WaitingModel> waitingModels;
+  int standingFrame = -1;  ///< The frame in which `stoodInFrame` models were stood.
+  int stoodInFrame = 0;
   /// In place order; the shared random-parts box may stand in it several times.
   std::vector<Ref<ShelfBox>> existedBoxes;
   Ref<ShelfBox> randomPartsBox;

@@ -103,6 +103,7 @@ TEST_F(ShelfManagerTest, ShelvesFollowTheTemplatesCyclically) {
   for (const Case& c : {Case{0, 0, 6, 0}, Case{13, 6, 8, 7}, Case{14, 14, 6, 0}}) {
     ComposeAhead(c.completed);
     shelves->CreateCurrentShelf(c.completed);
+    Step(4);  // A full shelf stands a few models a frame.
     const Ref<Shelf> shelf = shelves->CurrentShelf();
     EXPECT_EQ(shelf->StartIndex(), c.start) << c.completed;
     EXPECT_EQ(shelf->ChunksCount(), c.places) << c.completed;
@@ -142,6 +143,7 @@ TEST_F(ShelfManagerTest, AReplayedLocationGoesBackToItsPlaceInTheSlotOfTheModelI
   shelves->CreatePreviousShelves(17, true);
   const Ref<Shelf> shown = shelves->GetShelf(1);
   shown->CreateLevels();
+  Step(4);
   const std::vector<Ref<ShelfBox>> boxes = shelves->CurrentShelf()->ExistedBoxes();
   const int completed = shown->CompletedOnShelfLocationsCount();
   // The collection selected the third place back there, and its model made way for the box.
@@ -321,6 +323,7 @@ TEST_F(ShelfManagerTest, ARelaunchBuildsTheSameShelf) {
   Open();
   generator->FillPregeneratedChunks();
   shelves->CreateCurrentShelf(ProgressManager::LastCompletedLevel());
+  Step(4);
   const Ref<Shelf> shelf = shelves->CurrentShelf();
   EXPECT_EQ(shelf->StartIndex(), 6);
   EXPECT_EQ(shelf->PlacedLocationsPaths(), paths);

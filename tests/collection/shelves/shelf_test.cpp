@@ -122,6 +122,9 @@ TEST_F(ShelfTest, CompletedCountsOutsideThePlacesGiveOnlyBoxesOrOnlyModels) {
     const Ref<Shelf> shelf = MakeShelf();
     shelf->SetLevels(sixPaths, 0, completed);
     shelf->CreateLevels();
+    // A full shelf stands a few models a frame.
+    EXPECT_LE(shelf->ExistedChunks().size(), 2u) << completed;
+    Step(3);
     EXPECT_THAT(shelf->ExistedChunks(), SizeIs(models)) << completed;
     EXPECT_THAT(shelf->ExistedBoxes(), SizeIs(6 - models)) << completed;
   }
@@ -157,6 +160,7 @@ TEST_F(ShelfTest, AFinishedLocationTakesTheNextPlaceAndCountsAsCompletedOnARefil
   Step();
   EXPECT_FALSE(location);
   shelf->CreateLevels();
+  Step(2);
   EXPECT_THAT(Holders(shelf), ElementsAre("model@Place0", "model@Place1", "model@Place2",
                                           "box@Place3", "box@Place4", "box@Place5"));
 }
