@@ -109,12 +109,14 @@ void Space::SyncCollider(ColliderState& state) {
   standalone.setRestitution(collider.bounciness);
   if (isMoved || !state.isInWorld) {
     state.movedFrame = Time::Frame();
-    if (state.isInWorld) WakeAround(standalone);
+    // What a solid collider leaves or comes onto must fall or be pushed. A trigger pushes nothing,
+    // and the sleeping bodies it passes over are still seen by it; waking them each frame that a
+    // trigger carried by a body moves kept that body and all it touched from ever sleeping.
+    const bool wakes = state.isInWorld && !collider.isTrigger;
+    if (wakes) WakeAround(standalone);
     standalone.setWorldTransform(ToBullet(position(), rotation()));
-    if (state.isInWorld) {
-      world->updateSingleAabb(&standalone);
-      WakeAround(standalone);
-    }
+    if (state.isInWorld) world->updateSingleAabb(&standalone);
+    if (wakes) WakeAround(standalone);
   }
   Enter(state);
 }

@@ -20,6 +20,21 @@ TEST_F(BodiesTest, CrateFallsRestsAndSleepsOnTheFloor) {
   EXPECT_LT(Angle(crate->Up(), kUp), 0.5f);
   EXPECT_TRUE(body->IsSleeping());
 
+  // A trigger passing over it pushes nothing: it sees the crate, which goes on sleeping.
+  const Ref<SceneObject> sensor =
+      Spawn("{name: Sensor, position: [0, 0.5, 0], BoxCollider: {size: 1.5, isTrigger: true}}");
+  int entered = 0;
+  sensor->Get<BoxCollider>()->OnTriggerEnter.Subscribe(sensor.Get(),
+                                                       [&](Ref<Collider>) { ++entered; });
+  // Only coming into the world does it wake what it lies on, which soon sleeps again.
+  for (int i = 0; i < 90; ++i) {
+    sensor->SetPosition({0.005f * static_cast<float>(i), 0.5f, 0});
+    Frames();
+  }
+  EXPECT_EQ(entered, 1);
+  EXPECT_TRUE(body->IsSleeping());
+  Destroy(sensor);
+
   // Moving its object wakes it and it falls again.
   crate->SetPosition({2, 2, 0});
   Seconds(2);
