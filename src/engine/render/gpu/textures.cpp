@@ -9,7 +9,18 @@
 namespace toyshelf::gpu {
 namespace {
 
-void Upload(uint32_t id, const Texture& texture) {
+GLsizei LevelCount(GLsizei width, GLsizei height) {
+  GLsizei count = 1;
+  for (; width > 1 || height > 1; ++count) {
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+  }
+  return count;
+}
+
+/// A picture's first upload sets aside room for all its levels at once; a driver that is handed
+/// the levels one by one may keep each apart and then copy them all into one texture.
+void Upload(uint32_t id, const Texture& texture, bool isFirst) {
   glBindTexture(GL_TEXTURE_2D, id);
   const Vec2 size = texture.Size();
   const auto width = static_cast<GLsizei>(size.x);
@@ -22,8 +33,10 @@ void Upload(uint32_t id, const Texture& texture) {
     return;
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               texture.Pixels().data());
+  // A picture keeps its size when its pixels change, so its room is set aside once.
+  if (isFirst) glTexStorage2D(GL_TEXTURE_2D, LevelCount(width, height), GL_RGBA8, width, height);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                  texture.Pixels().data());
   // The smaller levels are made here rather than by the driver: the software renderer makes them
   // with shaders of its own, and compiling those held up the first picture by a quarter second.
   std::vector<uint8_t> level;
@@ -32,7 +45,7 @@ void Upload(uint32_t id, const Texture& texture) {
     level = HalfSize(*above, w, h);
     w = std::max(w / 2, 1);
     h = std::max(h / 2, 1);
-    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
     above = &level;
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
@@ -46,20 +59,20 @@ void Upload(uint32_t id, const Texture& texture) {
 std::vector<uint8_t> HalfSize(const std::vector<uint8_t>& pixels, int width, int height) {
   const int w = std::max(width / 2, 1);
   const int h = std::max(height / 2, 1);
+  // From a pixel to the one on its right and the one below it; a picture one wide or one high has
+  // none, and takes its own again.
+  const size_t right = width > 1 ? 4 : 0;
+  const size_t below = height > 1 ? static_cast<size_t>(width) * 4 : 0;
   std::vector<uint8_t> half(static_cast<size_t>(w) * h * 4);
-  const auto at = [&](int x, int y) {
-    return &pixels[(static_cast<size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) *
-                   4];
-  };
   uint8_t* out = half.data();
   for (int y = 0; y < h; ++y) {
+    const uint8_t* row = &pixels[static_cast<size_t>(2 * y) * width * 4];
     for (int x = 0; x < w; ++x) {
-      const uint8_t* a = at(2 * x, 2 * y);
-      const uint8_t* b = at(2 * x + 1, 2 * y);
-      const uint8_t* c = at(2 * x, 2 * y + 1);
-      const uint8_t* d = at(2 * x + 1, 2 * y + 1);
-      for (int channel = 0; channel < 4; ++channel) {
-        *out++ = static_cast<uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+      const uint8_t* p = row + static_cast<size_t>(x) * 8;
+      for (size_t channel = 0; channel < 4; ++channel) {
+        *out++ = static_cast<uint8_t>((p[channel] + p[channel + right] + p[channel + below] +
+                                       p[channel + right + below] + 2) /
+                                      4);
       }
     }
   }
@@ -94,7 +107,7 @@ uint32_t Textures::Get(const Texture& texture) {
   }
   if (!entry.id) glGenTextures(1, &entry.id);
   if (entry.version != texture.Version()) {
-    Upload(entry.id, texture);
+    Upload(entry.id, texture, entry.version == -1);
     entry.version = texture.Version();
   }
   return entry.id;

@@ -12,8 +12,8 @@ class Texture;
 namespace toyshelf::gpu {
 
 /// The next smaller level of a picture's mipmap chain: half as wide and high, rounded down but at
-/// least one, each pixel the average of the two by two it covers (a lone last row or column is
-/// counted twice). The pixels are RGBA, eight bits each.
+/// least one, each pixel the average of the two by two it covers. A picture one pixel wide or high
+/// counts its one column or row twice. The pixels are RGBA, eight bits each.
 std::vector<uint8_t> HalfSize(const std::vector<uint8_t>& pixels, int width, int height);
 
 /// The GPU's copy of each picture drawn, sent on first use and again when its pixels change. A
