@@ -112,8 +112,8 @@ int CanvasOrder(const SceneObject& object) {
   return 0;
 }
 
-/// Taps the close and cancel buttons of whatever windows were left open, the one in front first, as
-/// a player would before going on.
+/// Taps the close, cancel and back buttons of whatever windows and views were left open, the one in
+/// front first, as a player would before going on.
 void CloseWhatIsOpen(Session& session) {
   for (int tries = 0; tries < 12; ++tries) {
     // A window still coming in holds the input until it is up, and its buttons take no tap yet;
@@ -126,7 +126,7 @@ void CloseWhatIsOpen(Session& session) {
     for (const Ref<UiRect>& rect : TappableButtons()) {
       // Of two on one canvas, the later one is drawn over the other.
       const std::string& name = rect->object->name;
-      if ((name == "Close" || name == "Cancel") &&
+      if ((name == "Close" || name == "Cancel" || name == "Back") &&
           (!front || CanvasOrder(*rect->object) >= CanvasOrder(*front->object))) {
         front = rect;
       }
