@@ -48,8 +48,11 @@ Rect UiRect::LocalRect() const {
 
 Vec2 UiRect::AnchorOrigin() const {
   const UiRect* parent = ParentRect();
-  if (!parent) return {};
-  return parent->LocalRect().min + parent->Size() * glm::mix(anchorMin, anchorMax, pivot);
+  return parent ? AnchorOrigin(*parent, parent->Size()) : Vec2();
+}
+
+Vec2 UiRect::AnchorOrigin(const UiRect& parent, Vec2 parentSize) const {
+  return -parent.pivot * parentSize + parentSize * glm::mix(anchorMin, anchorMax, pivot);
 }
 
 void UiRect::Adopt() const {
@@ -110,9 +113,7 @@ Vec2 UiRect::PlaceWithin(Vec2 parentSize) {
   const UiRect* parent = linked.parentRect.Get();
   if (!parent) parentSize = {};
   Adopt();
-  // As `AnchorOrigin`, from the size the canvas has worked out already.
-  PlaceAt(parent ? -parent->pivot * parentSize + parentSize * glm::mix(anchorMin, anchorMax, pivot)
-                 : Vec2());
+  PlaceAt(parent ? AnchorOrigin(*parent, parentSize) : Vec2());
   return parentSize * (anchorMax - anchorMin) + sizeDelta;
 }
 

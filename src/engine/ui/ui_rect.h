@@ -66,6 +66,8 @@ class UiRect final : public Component {
   UiRect* ParentRect() const;
   /// Where in the parent's space the anchored position counts from.
   Vec2 AnchorOrigin() const;
+  /// The same, from the size of `parent` when it is known already.
+  Vec2 AnchorOrigin(const UiRect& parent, Vec2 parentSize) const;
   /// Takes up a local position that someone else has set since the last `Place`.
   void Adopt() const;
   /// Puts the anchored position at `origin` in the parent's space.
