@@ -1,6 +1,7 @@
 #include "engine/render/gpu/textures.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <GLES3/gl3.h>
 
@@ -9,13 +10,9 @@
 namespace toyshelf::gpu {
 namespace {
 
+/// Halving down to one pixel: one level for each bit of the longer side.
 GLsizei LevelCount(GLsizei width, GLsizei height) {
-  GLsizei count = 1;
-  for (; width > 1 || height > 1; ++count) {
-    width = std::max(width / 2, 1);
-    height = std::max(height / 2, 1);
-  }
-  return count;
+  return static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(width, height))));
 }
 
 /// A picture's first upload sets aside room for all its levels at once; a driver that is handed
