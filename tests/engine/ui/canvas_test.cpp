@@ -59,6 +59,15 @@ TEST_F(CanvasTest, ChildrenDrawOverParentsFadedByTheirGroups) {
       testing::Not(testing::Contains(static_cast<OverlaySource*>(canvas->Get<Canvas>().Get()))));
 }
 
+TEST_F(CanvasTest, WhatIsScaledToNothingIsNotDrawn) {
+  canvas->Find("Panel")->SetLocalScale({0, 0, 1});
+  const Geometry drawn = Drawn();
+  ASSERT_EQ(drawn.vertices.size(), 4u);
+  EXPECT_EQ(drawn.vertices[0].color, Color(0, 0, 1, 1));
+  canvas->Find("Panel")->SetLocalScale({0.5f, 1, 1});
+  EXPECT_EQ(Drawn().vertices.size(), 12u);
+}
+
 TEST_F(CanvasTest, ImagesSliceFillAndKeepTheirShape) {
   const Ref<Image> panel = ImageAt("Panel");
   panel->sprite = Texture::FromPixels(40, 20, std::vector<uint8_t>(40 * 20 * 4, 255));
