@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/gpu/frustum.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
@@ -138,6 +139,30 @@ MeshRenderer:
   EXPECT_GT(glow.b, 0.9f);
   EXPECT_GT(glow.r, 0.1f);
   EXPECT_LT(desk.b, glow.b - 0.3f);
+}
+
+TEST(ShadowViewTest, KnowsWhatACasterCanShadow) {
+  // The sun straight overhead; the camera sees a 60-unit cube round the origin.
+  const Mat4 camera = glm::scale(Mat4(1), Vec3(1.0f / 30));
+  const Bounds desk{{-10, -0.2f, -10}, {10, 0, 10}};
+  const Bounds block{{-1, 0, -1}, {1, 2, 1}};
+  const auto shadow = gpu::FitShadow(camera, desk, {block}, FromEuler({90, 0, 0}), 1024);
+  ASSERT_TRUE(shadow);
+  const struct {
+    Bounds bounds;
+    float margin;
+    bool isReached;
+    const char* what;
+  } cases[] = {
+      {desk, 0, true, "the desk"},
+      {{{-0.5f, 0, -0.5f}, {0.5f, 0.1f, 0.5f}}, 0, true, "under the block"},
+      {{{4, 0, 4}, {5, 1, 5}}, 0, false, "off to the side"},
+      {{{1.2f, 0, 0}, {1.5f, 0.1f, 0.5f}}, 0, false, "just beside it"},
+      {{{1.2f, 0, 0}, {1.5f, 0.1f, 0.5f}}, 0.3f, true, "just beside it, in the filter's reach"},
+      {{{-0.5f, 3, -0.5f}, {0.5f, 4, 0.5f}}, 0, false, "above it, nearer the sun"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(shadow->MayShadow(c.bounds, c.margin), c.isReached) << c.what;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/gpu/frustum.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace toyshelf::gpu {
@@ -84,6 +86,7 @@ std::optional<ShadowView> FitShadow(const Mat4& cameraViewProjection, const Boun
   // part is in the sun, and the texels go where shadows are.
   float nearest = seen.min.z;
   Bounds across;
+  std::vector<Bounds> reaching;
   for (const Bounds& caster : casters) {
     const Bounds b = caster.Transformed(toSun);
     if (b.max.x < seen.min.x || b.min.x > seen.max.x || b.max.y < seen.min.y ||
@@ -92,6 +95,7 @@ std::optional<ShadowView> FitShadow(const Mat4& cameraViewProjection, const Boun
     }
     nearest = std::min(nearest, b.min.z);
     across.Add(b);
+    reaching.push_back(b);
   }
   if (across.IsEmpty()) return std::nullopt;
   const Vec2 low = glm::max(Vec2(seen.min), Vec2(across.min));
@@ -100,7 +104,17 @@ std::optional<ShadowView> FitShadow(const Mat4& cameraViewProjection, const Boun
   const Mat4 projection =
       glm::orthoLH_NO(low.x, high.x, low.y, high.y, nearest - margin, seen.max.z + margin);
   const float extent = std::max(high.x - low.x, high.y - low.y);
-  return ShadowView{projection * toSun, extent / static_cast<float>(mapSize)};
+  return ShadowView{projection * toSun, extent / static_cast<float>(mapSize), toSun,
+                    std::move(reaching)};
+}
+
+bool ShadowView::MayShadow(const Bounds& bounds, float margin) const {
+  const Bounds b = bounds.Transformed(toSun);
+  return std::ranges::any_of(casters, [&](const Bounds& caster) {
+    return caster.min.z < b.max.z && caster.max.x + margin > b.min.x &&
+           caster.min.x - margin < b.max.x && caster.max.y + margin > b.min.y &&
+           caster.min.y - margin < b.max.y;
+  });
 }
 
 }  // namespace toyshelf::gpu

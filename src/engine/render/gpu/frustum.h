@@ -23,6 +23,14 @@ struct Frustum {
 struct ShadowView {
   Mat4 viewProjection{1};
   float texelSize = 0;  ///< In units, on the ground.
+  /// From the world to the sun's space, where z runs away from the sun.
+  Mat4 toSun{1};
+  /// The boxes of the casters that reach the map, in the sun's space.
+  std::vector<Bounds> casters;
+
+  /// Whether a caster stands between the sun and some of `bounds` (in the world), or within
+  /// `margin` units of that across the sun's rays.
+  bool MayShadow(const Bounds& bounds, float margin) const;
 };
 std::optional<ShadowView> FitShadow(const Mat4& cameraViewProjection, const Bounds& receivers,
                                     const std::vector<Bounds>& casters, Quat sunRotation,

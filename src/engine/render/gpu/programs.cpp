@@ -74,7 +74,6 @@ uniform vec3 uGround;
 uniform float uShadowStrength;
 uniform float uShadowBias;
 uniform vec2 uShadowTexel;
-uniform float uReceivesShadows;
 uniform float uGloss;
 uniform float uMetal;
 in vec4 vWorld;
@@ -123,7 +122,11 @@ void main() {
   vec3 toEye = normalize(uCameraPosition - vWorld.xyz);
   float facing = max(dot(n, toEye), 0.0);
   float sun = max(dot(n, uSunDirection), 0.0);
-  float shade = mix(1.0, Sunlit(n), uShadowStrength * uReceivesShadows);
+#ifdef SHADOWED
+  float shade = mix(1.0, Sunlit(n), uShadowStrength);
+#else
+  float shade = 1.0;
+#endif
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5) * vShadow.w;
   vec3 halfway = normalize(uSunDirection + toEye);
   float power = exp2(gloss * 9.0 + 2.0);
@@ -245,11 +248,13 @@ Program Link(const char* vertex, const char* fragment, const std::string& define
   }
   Uniforms& u = program.uniforms;
   const auto at = [&](const char* name) { return glGetUniformLocation(program.id, name); };
-  u = {at("uModel"),           at("uNormalMatrix"),   at("uViewProjection"), at("uShadowMatrix"),
-       at("uColor"),           at("uTiling"),         at("uGloss"),          at("uMetal"),
-       at("uReceivesShadows"), at("uAdditive"),       at("uCoverage"),       at("uScreen"),
-       at("uCameraPosition"),  at("uSunDirection"),   at("uSunColor"),       at("uSky"),
-       at("uGround"),          at("uShadowStrength"), at("uShadowTexel"),    at("uShadowBias")};
+  u = {at("uModel"),        at("uNormalMatrix"),   at("uViewProjection"),
+       at("uShadowMatrix"), at("uColor"),          at("uTiling"),
+       at("uGloss"),        at("uMetal"),          at("uAdditive"),
+       at("uCoverage"),     at("uScreen"),         at("uCameraPosition"),
+       at("uSunDirection"), at("uSunColor"),       at("uSky"),
+       at("uGround"),       at("uShadowStrength"), at("uShadowTexel"),
+       at("uShadowBias")};
   glUseProgram(program.id);
   glUniform1i(at("uTexture"), 0);
   glUniform1i(at("uShadowMap"), 1);
@@ -260,11 +265,15 @@ Program Link(const char* vertex, const char* fragment, const std::string& define
 
 Programs Programs::Compile() {
   Programs programs;
-  programs.lit = Link(kWorldVertex, kLitFragment, "#define LIT\n");
-  programs.litTextured = Link(kWorldVertex, kLitFragment, "#define LIT\n#define TEXTURED\n");
-  programs.glass = Link(kWorldVertex, kLitFragment, "#define LIT\n#define GLASS\n");
-  programs.glassTextured =
-      Link(kWorldVertex, kLitFragment, "#define LIT\n#define GLASS\n#define TEXTURED\n");
+  const auto lit = [](const std::string& defines) {
+    const std::string all = "#define LIT\n" + defines;
+    return LitProgram{Link(kWorldVertex, kLitFragment, all + "#define SHADOWED\n"),
+                      Link(kWorldVertex, kLitFragment, all)};
+  };
+  programs.lit = lit("");
+  programs.litTextured = lit("#define TEXTURED\n");
+  programs.glass = lit("#define GLASS\n");
+  programs.glassTextured = lit("#define GLASS\n#define TEXTURED\n");
   programs.unlit = Link(kWorldVertex, kUnlitFragment);
   programs.depth = Link(kDepthVertex, kDepthFragment);
   programs.depthSeeThrough = Link(kDepthVertex, kDepthFragment, "#define SEE_THROUGH\n");
@@ -273,8 +282,9 @@ Programs Programs::Compile() {
 }
 
 void Programs::Release() {
-  for (Program* program :
-       {&lit, &litTextured, &glass, &glassTextured, &unlit, &depth, &depthSeeThrough, &overlay}) {
+  for (Program* program : {&lit.shadowed, &lit.open, &litTextured.shadowed, &litTextured.open,
+                           &glass.shadowed, &glass.open, &glassTextured.shadowed,
+                           &glassTextured.open, &unlit, &depth, &depthSeeThrough, &overlay}) {
     if (program->id) glDeleteProgram(program->id);
     program->id = 0;
   }

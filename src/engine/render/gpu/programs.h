@@ -14,7 +14,6 @@ struct Uniforms {
   int tiling = -1;
   int gloss = -1;
   int metal = -1;
-  int receivesShadows = -1;
   int additive = -1;
   int coverage = -1;
   int screen = -1;
@@ -33,14 +32,23 @@ struct Program {
   Uniforms uniforms;
 };
 
+/// A lit shading twice over: looking up the shadow map, and for a surface that no shadow reaches,
+/// without it. The map's taps are the dearest part of shading a pixel.
+struct LitProgram {
+  Program shadowed;
+  Program open;
+
+  const Program& For(bool isShadowed) const { return isShadowed ? shadowed : open; }
+};
+
 /// The compiled shaders: the world's shadings, the depth seen from the sun, and the overlay.
 /// Texture unit 0 holds a surface's picture and unit 1 the shadow map. Lit shadings come without
 /// a picture too, since sampling one costs the software renderer much even when it is plain white.
 struct Programs {
-  Program lit;
-  Program litTextured;
-  Program glass;
-  Program glassTextured;
+  LitProgram lit;
+  LitProgram litTextured;
+  LitProgram glass;
+  LitProgram glassTextured;
   Program unlit;
   Program depth;
   /// For glass: a lighter shadow.

@@ -37,25 +37,27 @@ Sun CurrentSun() {
           Linear(fallback.groundColor), fallback.shadowStrength};
 }
 
-const Program& ProgramFor(const Programs& programs, const Material& material) {
+const Program& ProgramFor(const Programs& programs, const Material& material, bool isShadowed) {
   const bool isTextured = material.texture != nullptr;
   switch (material.shading) {
-    case Shading::Glass: return isTextured ? programs.glassTextured : programs.glass;
+    case Shading::Glass:
+      return (isTextured ? programs.glassTextured : programs.glass).For(isShadowed);
     case Shading::Unlit:
     case Shading::Additive: return programs.unlit;
     case Shading::Lit: break;
   }
-  return isTextured ? programs.litTextured : programs.lit;
+  return (isTextured ? programs.litTextured : programs.lit).For(isShadowed);
 }
 
 }  // namespace
 
 struct Renderer::Prepared {
   const DrawItem* item;
-  const Program* program;
+  Bounds bounds;  ///< In the world.
   int queue;
   float order;  ///< Distance from the camera, or `kBackdrop`.
   bool isPlain;
+  const Program* program = nullptr;
 };
 
 Renderer::Renderer() : programs(Programs::Compile()), shadowMap(kShadowMapSize) {
@@ -96,10 +98,16 @@ void Renderer::DrawWorld(const View& view, const std::vector<DrawItem>& items,
     // What stands around the camera, such as the room, is the backdrop: drawn after everything
     // in front of it, so that nearer surfaces hide most of it before it is shaded.
     const float order = bounds.Contains(view.position) ? kBackdrop : distance;
-    seen.push_back(
-        {&item, &ProgramFor(programs, *item.material), item.material->Queue(), order, isPlain});
+    seen.push_back({&item, bounds, item.material->Queue(), order, isPlain});
   }
   DrawShadows(view, seen, items);
+  // The filter's taps and the step off the surface reach a few texels across the sun's rays.
+  const float reach = shadow ? shadow->texelSize * 8 : 0;
+  for (Prepared& prepared : seen) {
+    const bool isShadowed =
+        shadow && prepared.item->receivesShadows && shadow->MayShadow(prepared.bounds, reach);
+    prepared.program = &ProgramFor(programs, *prepared.item->material, isShadowed);
+  }
 
   target.Bind();
   glDepthMask(GL_TRUE);
@@ -146,14 +154,14 @@ void Renderer::DrawWorld(const View& view, const std::vector<DrawItem>& items,
 
 void Renderer::DrawShadows(const View& view, const std::vector<Prepared>& seen,
                            const std::vector<DrawItem>& items) {
-  hasShadow = false;
+  shadow.reset();
   const Sun sun = CurrentSun();
   if (sun.shadowStrength <= 0) return;
   Bounds receivers;
   for (const Prepared& prepared : seen) {
     const DrawItem& item = *prepared.item;
     if (item.receivesShadows && prepared.queue < Material::kTransparentQueue) {
-      receivers.Add(item.mesh->LocalBounds().Transformed(item.matrix));
+      receivers.Add(prepared.bounds);
     }
   }
   std::vector<Bounds> casterBounds;
@@ -166,14 +174,12 @@ void Renderer::DrawShadows(const View& view, const std::vector<Prepared>& seen,
     casters.push_back(&item);
     casterBounds.push_back(item.mesh->LocalBounds().Transformed(item.matrix));
   }
-  const auto fit = FitShadow(view.projection * view.view, receivers, casterBounds, sun.rotation,
-                             shadowMap.Size());
-  if (!fit || casters.empty()) return;
-  hasShadow = true;
-  shadowTexelSize = fit->texelSize;
+  shadow = FitShadow(view.projection * view.view, receivers, casterBounds, sun.rotation,
+                     shadowMap.Size());
+  if (!shadow) return;
   // From clip space to texture coordinates and depth in [0, 1].
   const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
-  shadowMatrix = toTexture * fit->viewProjection;
+  shadowMatrix = toTexture * shadow->viewProjection;
 
   shadowMap.Bind();
   glDepthMask(GL_TRUE);
@@ -187,9 +193,9 @@ void Renderer::DrawShadows(const View& view, const std::vector<Prepared>& seen,
   for (const Program* program : {&programs.depth, &programs.depthSeeThrough}) {
     glUseProgram(program->id);
     glUniformMatrix4fv(program->uniforms.viewProjection, 1, GL_FALSE,
-                       glm::value_ptr(fit->viewProjection));
+                       glm::value_ptr(shadow->viewProjection));
   }
-  const Frustum sunFrustum(fit->viewProjection);
+  const Frustum sunFrustum(shadow->viewProjection);
   const auto programOf = [&](const DrawItem& item) {
     return item.material->shading == Shading::Glass ? &programs.depthSeeThrough : &programs.depth;
   };
@@ -230,10 +236,12 @@ void Renderer::SetFrameUniforms(const View& view) {
   const Sun sun = CurrentSun();
   const Mat4 viewProjection = view.projection * view.view;
   const Vec3 towardsSun = -(sun.rotation * kForward);
-  const float strength = hasShadow ? sun.shadowStrength : 0;
   const Vec2 texel(1.0f / static_cast<float>(shadowMap.Size()));
-  for (const Program* program : {&programs.lit, &programs.litTextured, &programs.glass,
-                                 &programs.glassTextured, &programs.unlit}) {
+  const float bias = shadow ? shadow->texelSize * 1.5f : 0;
+  for (const Program* program :
+       {&programs.lit.shadowed, &programs.lit.open, &programs.litTextured.shadowed,
+        &programs.litTextured.open, &programs.glass.shadowed, &programs.glass.open,
+        &programs.glassTextured.shadowed, &programs.glassTextured.open, &programs.unlit}) {
     const Uniforms& u = program->uniforms;
     glUseProgram(program->id);
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -243,9 +251,9 @@ void Renderer::SetFrameUniforms(const View& view) {
     glUniform3fv(u.sunColor, 1, glm::value_ptr(sun.colour));
     glUniform3fv(u.sky, 1, glm::value_ptr(sun.sky));
     glUniform3fv(u.ground, 1, glm::value_ptr(sun.ground));
-    glUniform1f(u.shadowStrength, strength);
+    glUniform1f(u.shadowStrength, sun.shadowStrength);
     glUniform2fv(u.shadowTexel, 1, glm::value_ptr(texel));
-    glUniform1f(u.shadowBias, shadowTexelSize * 1.5f);
+    glUniform1f(u.shadowBias, bias);
   }
 }
 
@@ -270,7 +278,6 @@ void Renderer::Draw(const Prepared& prepared) {
   glUniform2fv(u.tiling, 1, glm::value_ptr(material.tiling));
   glUniform1f(u.gloss, Clamp01(material.gloss));
   glUniform1f(u.metal, Clamp01(material.metal));
-  glUniform1f(u.receivesShadows, item.receivesShadows ? 1.0f : 0.0f);
   glUniform1f(u.additive, material.shading == Shading::Additive ? 1.0f : 0.0f);
   glBindTexture(GL_TEXTURE_2D, textures.Get(material.texture));
   if (material.isDoubleSided) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/render/drawable.h"
+#include "engine/render/gpu/frustum.h"
 #include "engine/render/gpu/mesh_buffers.h"
 #include "engine/render/gpu/programs.h"
 #include "engine/render/gpu/targets.h"
@@ -61,9 +63,9 @@ class Renderer {
   MeshBuffers meshes;
   Textures textures;
   ShadowMap shadowMap;
+  /// How the sun saw this frame's casters; nothing when it casts no shadow.
+  std::optional<ShadowView> shadow;
   Mat4 shadowMatrix{1};
-  bool hasShadow = false;
-  float shadowTexelSize = 0;
   uint32_t overlayArray = 0;
   uint32_t overlayVertices = 0;
   uint32_t overlayIndices = 0;
