@@ -81,6 +81,13 @@ void Texture::SetPixels(std::vector<uint8_t> newPixels) {
   ++version;
 }
 
+void Texture::EditPixels(const std::function<void(std::span<uint8_t>)>& edit) {
+  EnsureRead();
+  if (isRenderTarget) throw std::invalid_argument("a camera's picture has no pixels to edit");
+  edit(pixels);
+  ++version;
+}
+
 void Texture::EnsureRead() const {
   if (isRead) return;
   isRead = true;

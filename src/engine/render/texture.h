@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +29,8 @@ class Texture final : public Asset, public std::enable_shared_from_this<Texture>
   const std::vector<uint8_t>& Pixels() const;
   /// Replaces the pixels, of the same size.
   void SetPixels(std::vector<uint8_t> pixels);
+  /// Changes some of the pixels where they are, for a picture that grows a little at a time.
+  void EditPixels(const std::function<void(std::span<uint8_t>)>& edit);
   /// Changes whenever the pixels do.
   int Version() const { return version; }
   /// Whether a camera draws into it.

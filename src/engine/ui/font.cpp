@@ -32,6 +32,14 @@ std::optional<std::filesystem::path> FindFontFile(const std::string& name) {
   return std::nullopt;
 }
 
+// A picture made from an atlas's coverage, and how far it has caught up with it.
+struct AtlasPicture {
+  void (*write)(uint8_t* pixel, uint8_t coverage);
+  Sprite picture;
+  int generation = -1;
+  size_t placed = 0;
+};
+
 }  // namespace
 
 struct Font::Face {
@@ -48,11 +56,14 @@ struct Font::Face {
   int shelfY = 1;
   int shelfHeight = 0;
   int generation = 0;
-  int version = 0;
-  Sprite coverageAtlas;
-  int coverageVersion = -1;
-  Sprite alphaAtlas;
-  int alphaVersion = -1;
+  /// Where each letter went since the atlas last began, in order.
+  std::vector<Rect> placed;
+  AtlasPicture coverageAtlas{
+      [](uint8_t* pixel, uint8_t coverage) { std::fill_n(pixel, 4, coverage); }};
+  AtlasPicture alphaAtlas{[](uint8_t* pixel, uint8_t coverage) {
+    std::fill_n(pixel, 3, 255);
+    pixel[3] = coverage;
+  }};
 
   ~Face() {
     if (stroker) FT_Stroker_Done(stroker);
@@ -66,8 +77,36 @@ struct Font::Face {
     glyphs.clear();
     shelfX = shelfY = 1;
     shelfHeight = 0;
+    placed.clear();
     ++generation;
-    ++version;
+  }
+
+  // Brings a picture made from the coverage up to date, copying only the letters it lacks.
+  const Sprite& Refresh(AtlasPicture& copy) {
+    if (!copy.picture || copy.generation != generation) {
+      std::vector<uint8_t> pixels(coverage.size() * 4);
+      for (size_t i = 0; i < coverage.size(); ++i) copy.write(&pixels[i * 4], coverage[i]);
+      if (copy.picture && copy.picture->Size() == Vec2(size)) {
+        copy.picture->SetPixels(std::move(pixels));
+      } else {
+        copy.picture = Texture::FromPixels(size, size, std::move(pixels));
+      }
+    } else if (copy.placed < placed.size()) {
+      copy.picture->EditPixels([&](std::span<uint8_t> pixels) {
+        for (size_t i = copy.placed; i < placed.size(); ++i) {
+          const Rect& box = placed[i];
+          for (auto y = static_cast<size_t>(box.min.y); y < static_cast<size_t>(box.max.y); ++y) {
+            for (auto x = static_cast<size_t>(box.min.x); x < static_cast<size_t>(box.max.x); ++x) {
+              const size_t at = y * static_cast<size_t>(size) + x;
+              copy.write(&pixels[at * 4], coverage[at]);
+            }
+          }
+        }
+      });
+    }
+    copy.generation = generation;
+    copy.placed = placed.size();
+    return copy.picture;
   }
 
   // A place for a w by h letter, starting a new shelf or a larger atlas when it is full.
@@ -209,7 +248,7 @@ const Font::Glyph& Font::Draw(char32_t code, int pixels, int outlinePixels) {
                   Vec2(topLeft.x + static_cast<float>(width), topLeft.y) * scale};
       made.uv = {*at / atlas, (*at + Vec2(width, height)) / atlas};
       made.isBlank = false;
-      ++face->version;
+      face->placed.push_back({*at, *at + Vec2(width, height)});
     }
   }
   FT_Done_Glyph(glyph);
@@ -218,35 +257,9 @@ const Font::Glyph& Font::Draw(char32_t code, int pixels, int outlinePixels) {
 
 int Font::Generation() const { return face->generation; }
 
-const Sprite& Font::CoverageAtlas() {
-  if (face->coverageVersion != face->version) {
-    std::vector<uint8_t> pixels(face->coverage.size() * 4);
-    for (size_t i = 0; i < face->coverage.size(); ++i) {
-      std::fill_n(&pixels[i * 4], 4, face->coverage[i]);
-    }
-    if (face->coverageAtlas && face->coverageAtlas->Size() == Vec2(face->size)) {
-      face->coverageAtlas->SetPixels(std::move(pixels));
-    } else {
-      face->coverageAtlas = Texture::FromPixels(face->size, face->size, std::move(pixels));
-    }
-    face->coverageVersion = face->version;
-  }
-  return face->coverageAtlas;
-}
+const Sprite& Font::CoverageAtlas() { return face->Refresh(face->coverageAtlas); }
 
-const Sprite& Font::AlphaAtlas() {
-  if (face->alphaVersion != face->version) {
-    std::vector<uint8_t> pixels(face->coverage.size() * 4, 255);
-    for (size_t i = 0; i < face->coverage.size(); ++i) pixels[i * 4 + 3] = face->coverage[i];
-    if (face->alphaAtlas && face->alphaAtlas->Size() == Vec2(face->size)) {
-      face->alphaAtlas->SetPixels(std::move(pixels));
-    } else {
-      face->alphaAtlas = Texture::FromPixels(face->size, face->size, std::move(pixels));
-    }
-    face->alphaVersion = face->version;
-  }
-  return face->alphaAtlas;
-}
+const Sprite& Font::AlphaAtlas() { return face->Refresh(face->alphaAtlas); }
 
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string decoded;

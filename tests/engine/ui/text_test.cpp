@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/font.h"
 #include "engine/ui/ui_rect.h"
 #include "support/app_test.h"
 
@@ -155,6 +156,30 @@ TEST_F(TextTest, LettersAreDrawnAtTheirSizeOnScreenWithOutlineAndShadowBeneath) 
   // The outline's letter is wider than the letter.
   EXPECT_GT(vertices[10].position.x - vertices[8].position.x,
             vertices[18].position.x - vertices[16].position.x);
+}
+
+TEST_F(TextTest, TheAtlasTakesNewLettersInPlace) {
+  Font* font = Font::Get(false);
+  ASSERT_NE(font, nullptr);
+  font->Draw(U'好', 30, 0);
+  const Sprite atlas = font->CoverageAtlas();
+  const int version = atlas->Version();
+  EXPECT_EQ(font->CoverageAtlas()->Version(), version) << "nothing new, nothing to copy";
+
+  font->Draw(U'玩', 30, 0);
+  font->Draw(U'具', 41, 2);
+  EXPECT_EQ(font->CoverageAtlas(), atlas);
+  EXPECT_GT(atlas->Version(), version);
+  // Made whole for the first time, the world's atlas agrees with the one that caught up.
+  const std::vector<uint8_t>& caughtUp = atlas->Pixels();
+  const std::vector<uint8_t>& whole = font->AlphaAtlas()->Pixels();
+  ASSERT_EQ(caughtUp.size(), whole.size());
+  size_t covered = 0;
+  for (size_t i = 0; i < caughtUp.size(); i += 4) {
+    ASSERT_EQ(caughtUp[i], whole[i + 3]) << "pixel " << i / 4;
+    covered += caughtUp[i] > 0;
+  }
+  EXPECT_GT(covered, 300u);
 }
 
 TEST_F(TextTest, TextOutsideACanvasStandsInTheWorld) {
