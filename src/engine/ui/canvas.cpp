@@ -139,8 +139,8 @@ void Canvas::Gather(std::vector<OverlayItem>& items) const {
   UiPainter painter(items);
   painter.pixelsPerUnit = ScaleFactor();
   WalkCanvas(*object, {}, true, [&](SceneObject& node, const UiSurroundings& around) {
-    // A node scaled to nothing, as a popping button starts, covers no pixel, and snapping its
-    // corners to pixels would divide by its scale.
+    // A node scaled to nothing covers no pixel, and snapping its corners to pixels would divide
+    // by its scale.
     const Mat4& matrix = node.Matrix();
     if (matrix[0][0] * matrix[1][1] - matrix[0][1] * matrix[1][0] == 0) return;
     for (const Ref<Graphic>& graphic : node.GetAll<Graphic>()) {
